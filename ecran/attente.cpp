@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wait calls: the program hands control to the platform's messages until
 // a widget, a poll mode or a closed window raises an event.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ecran.h"
+#include "fil.h"
+#include "widgets/focus.h"
 #include "widgets/texte.h"
 
 namespace {
@@ -22,6 +25,9 @@ bool TraiteUnMessage(const Ecran &ecran, Fenetre *fenetre, int *resultat) {
     plateforme.PrendMessage(&m);
     if (m.type == MSG_QUITTE)
         return false;
+    // A job's wake-up that came after its wait had seen it end.
+    if (m.type == MSG_REVEIL)
+        return true;
     evenement.fenetreCapturee = fenetre;
     plateforme.TraduitMessage(m);
     *resultat = ecran.classe.procedure(m.fenetre, m.type, m.param1, m.param2);
@@ -62,6 +68,47 @@ Issue TraiteEnAttente(const Ecran &ecran, Fenetre *fenetre) {
         if (EvenementPris())
             return EVENEMENT;
     }
+}
+
+// What a window does with a message while a job runs.
+enum Sort { ACCEPTE, JETE, TERMINE };
+
+Sort SortPendantTache(const Message &m) {
+    switch (m.type) {
+    case MSG_QUITTE:
+    case MSG_FERME: return TERMINE;
+    case MSG_TOUCHE: return m.param1 == CLAVIER_ECHAP ? TERMINE : ACCEPTE;
+    case MSG_CARACTERE:
+    case MSG_SOURIS:
+    case MSG_BOUTON_GAUCHE_BAS:
+    case MSG_BOUTON_GAUCHE_HAUT:
+    case MSG_REVEIL: return JETE;
+    default: return ACCEPTE;
+    }
+}
+
+// One message while a job runs. Keys go to the window's own callback, never
+// to the focus, so that nothing on the screen acts; F11 and the window's
+// upkeep go to the procedure.
+void TraitePendantTache(const Ecran &ecran, Fenetre *fenetre, Fil *fil) {
+    Message m;
+    plateforme.PrendMessage(&m);
+    switch (SortPendantTache(m)) {
+    case TERMINE: RejointFil(fil); FermeTout(fenetre->ecran);
+    case JETE: return;
+    case ACCEPTE: break;
+    }
+    evenement.fenetreCapturee = fenetre;
+    if (m.type == MSG_TOUCHE && m.param1 != CLAVIER_F11)
+        ToucheFenetre(static_cast<int>(m.param1), fenetre);
+    else
+        ecran.classe.procedure(m.fenetre, m.type, m.param1, m.param2);
+}
+
+// Milliseconds since `debut`.
+int Ecoule(std::chrono::steady_clock::time_point debut) {
+    auto duree = std::chrono::steady_clock::now() - debut;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count());
 }
 
 void CopieClic(int *x, int *y) {
@@ -134,4 +181,25 @@ int EditeTexte(Texte *texte, Fenetre *fenetre, Ecran ecran) {
     }
     evenement.texteEnEdition = nullptr;
     return 1;
+}
+
+void AttendTache(Ecran ecran, Fenetre *fenetre, Tache tache, Annonce annonce) {
+    ExigeFenetre(ecran);
+    Fil fil;
+    LanceFil(&fil, tache, plateforme.Reveille);
+    const auto debut = std::chrono::steady_clock::now();
+    bool annoncee = annonce.rappel == nullptr;
+    while (!FilTermine(&fil)) {
+        if (!annoncee) {
+            const int reste = annonce.delai - Ecoule(debut);
+            if (reste <= 0 || !plateforme.AttendMessageAvant(reste)) {
+                if (!FilTermine(&fil))
+                    annonce.rappel(annonce.donnee);
+                annoncee = true;
+                continue;
+            }
+        }
+        TraitePendantTache(ecran, fenetre, &fil);
+    }
+    RejointFil(&fil);
 }

@@ -103,6 +103,21 @@ struct Evenement {
 
 #pragma pack(pop)
 
+// A job for a worker thread: `travail` runs there; `arret`, called on the
+// main thread, asks it to end soon. Both get `donnee`, where the job keeps its result.
+struct Tache {
+    void (*travail)(void *donnee);
+    void (*arret)(void *donnee);
+    void *donnee;
+};
+
+// What a wait shows when it has lasted `delai` milliseconds: `rappel(donnee)`, once.
+struct Annonce {
+    int delai;
+    void (*rappel)(void *donnee);
+    void *donnee;
+};
+
 typedef PolicePf *Police;
 // A pixmap is an off-screen surface holding one image at its natural size.
 typedef Surface Pixmap;
@@ -127,7 +142,7 @@ void RetireFenetre(Fenetre *fenetre, Ecran *ecran);
 // True while the window is in its display's list of live windows.
 bool FenetreVivante(Fenetre *fenetre);
 // Destroys every window and ends the program with status 0.
-void FermeTout(Ecran *ecran);
+[[noreturn]] void FermeTout(Ecran *ecran);
 // The same as a button callback (`donnee` is the Ecran address).
 int FermeToutRappel(void *donnee, int id);
 
@@ -142,6 +157,12 @@ int AttendClic(Ecran ecran, Fenetre *fenetre, int *x, int *y);
 int TesteTouche(Ecran ecran, Fenetre *fenetre, int *touche);
 // The edit loop of a text entry: 1 when the edit ended, 157 when an event interrupted it.
 int EditeTexte(Texte *texte, Fenetre *fenetre, Ecran ecran);
+// Runs the job on a worker thread and keeps the window alive until it ends:
+// paint, size, display changes and F11 are handled, the window's own key
+// callback gets the keys, clicks and other input are dropped; the announcement
+// (a null `rappel`: none) comes if the job lasts. A close request, the quit
+// request or Escape stops the job, waits for it and ends the program (status 0).
+void AttendTache(Ecran ecran, Fenetre *fenetre, Tache tache, Annonce annonce);
 
 // --- Helpers ----------------------------------------------------------------
 // Writes the message to the debugger output, destroys the platform window, returns 0.

@@ -61,7 +61,8 @@ enum TypeMessage {
     MSG_CARACTERE,             // character; param1 = Windows-1252 code
     MSG_SOURIS,                // pointer moved
     MSG_BOUTON_GAUCHE_BAS,     // left press
-    MSG_BOUTON_GAUCHE_HAUT     // left release
+    MSG_BOUTON_GAUCHE_HAUT,    // left release
+    MSG_REVEIL                 // another thread has news for the main thread (no window)
 };
 
 // Button-state bits of param1 for the mouse messages.
@@ -119,6 +120,10 @@ struct Plateforme {
     void (*PrendMessage)(Message *message);
     // Waits the same way until a message can be taken, and takes none.
     void (*AttendMessage)();
+    // The same, but no longer than that many milliseconds; true when a message can be taken.
+    bool (*AttendMessageAvant)(int millisecondes);
+    // Queues a MSG_REVEIL, waking a wait: the one entry another thread may call.
+    void (*Reveille)();
     // Queues a message behind the waiting ones (posted close requests).
     void (*PosteMessage)(const Message &message);
     // The translate step: queues the character a key press stands for, if any.

@@ -30,14 +30,24 @@ bool partie_lancee = false;
 // The five choice groups of the setup screen: each side's person-or-level
 // group (its slots in level order, person first), each side's pawn sets, the board sizes.
 const int nb_groupes = 5;
-const int groupes[nb_groupes][4] = {
-    {SLOT_HUMAIN_1, SLOT_NIVEAU1_1, SLOT_NIVEAU2_1, SLOT_NIVEAU3_1},
-    {SLOT_HUMAIN_2, SLOT_NIVEAU1_2, SLOT_NIVEAU2_2, SLOT_NIVEAU3_2},
-    {4, 6, 8, 10},
-    {5, 7, 9, 11},
-    {SLOT_TAILLE_6, SLOT_TAILLE_8, SLOT_TAILLE_10, SLOT_TAILLE_12},
+const int choix_max = 1 + NB_NIVEAUX;
+struct Groupe {
+    int nombre;
+    int slots[choix_max];
+};
+const Groupe groupes[nb_groupes] = {
+    {choix_max, {SLOT_HUMAIN_1, SLOT_NIVEAU1_1, SLOT_NIVEAU2_1, SLOT_NIVEAU3_1, SLOT_NIVEAU4_1, SLOT_NIVEAU5_1}},
+    {choix_max, {SLOT_HUMAIN_2, SLOT_NIVEAU1_2, SLOT_NIVEAU2_2, SLOT_NIVEAU3_2, SLOT_NIVEAU4_2, SLOT_NIVEAU5_2}},
+    {4, {4, 6, 8, 10}},
+    {4, {5, 7, 9, 11}},
+    {4, {SLOT_TAILLE_6, SLOT_TAILLE_8, SLOT_TAILLE_10, SLOT_TAILLE_12}},
 };
 enum { GROUPE_JOUEUR_1, GROUPE_JOUEUR_2, GROUPE_PIONS_1, GROUPE_PIONS_2, GROUPE_TAILLE };
+
+// The caption of a level button: the searching strengths' rows follow the original table.
+const char *TexteNiveau(int niveau) {
+    return textes_jeu[niveau <= 3 ? TEXTE_NIVEAU_1 + niveau - 1 : TEXTE_NIVEAU_4 + niveau - 4];
+}
 
 const char *const textes_tailles[4] = {"6", "8", "10", "12"};
 
@@ -70,17 +80,17 @@ void EtiquetteDansPanneau(int decalage, const char *texte, Couleur couleur, Fram
 void ConstruitJoueur(Interface *interface, int c, Frame *panneau) {
     Partie *partie = interface->partie;
     Fenetre *fenetre = partie->fenetre;
-    const int *groupe = groupes[GROUPE_JOUEUR_1 + c];
+    const int *groupe = groupes[GROUPE_JOUEUR_1 + c].slots;
     interface->controles[groupe[0]].bouton =
         BoutonDansPanneau(groupe[0], 70, 140, textes_jeu[TEXTE_HUMAIN], ChoixOption, interface, panneau, fenetre);
     EtiquetteDansPanneau(140, textes_jeu[TEXTE_ORDINATEUR], jaune, panneau, fenetre);
-    // The right panel's level buttons stand 5 pixels lower than the left one's.
-    int x = panneau->x1 + 80, y = 350 + 5 * c;
-    for (int niveau = 1; niveau <= 3; niveau++) {
+    // Five buttons 30 wide and 10 apart, centred in the panel; the right
+    // panel's stand 5 pixels lower than the left one's.
+    int x = panneau->x1 + 40, y = 350 + 5 * c;
+    for (int niveau = 1; niveau <= NB_NIVEAUX; niveau++) {
         int slot = groupe[niveau], gauche = x + 40 * (niveau - 1);
-        interface->controles[slot].bouton =
-            BoutonJeu(slot, gauche, y, gauche + 30, y + 30, textes_jeu[TEXTE_NIVEAU_1 + niveau - 1], nullptr,
-                      ChoixOption, interface, fenetre);
+        interface->controles[slot].bouton = BoutonJeu(slot, gauche, y, gauche + 30, y + 30, TexteNiveau(niveau),
+                                                      nullptr, ChoixOption, interface, fenetre);
     }
     int cote = 2 * c;
     SurligneBouton(interface, groupe[partie->humain[cote] == 1 ? 0 : partie->niveau[cote]], true);
@@ -114,8 +124,8 @@ void ConstruitTailles(Interface *interface) {
 // The group of a choice button and its place in it; false for any other identifier.
 bool TrouveChoix(int id, int *groupe, int *rang) {
     for (int g = 0; g < nb_groupes; g++)
-        for (int k = 0; k < 4; k++)
-            if (groupes[g][k] == id) {
+        for (int k = 0; k < groupes[g].nombre; k++)
+            if (groupes[g].slots[k] == id) {
                 *groupe = g;
                 *rang = k;
                 return true;
@@ -211,8 +221,8 @@ int ChoixOption(void *donnee, int id) {
     int groupe, rang;
     if (!TrouveChoix(id, &groupe, &rang))
         return 1;
-    for (int k = 0; k < 4; k++)
-        SurligneBouton(interface, groupes[groupe][k], false);
+    for (int k = 0; k < groupes[groupe].nombre; k++)
+        SurligneBouton(interface, groupes[groupe].slots[k], false);
     AppliqueChoix(partie, groupe, rang, id);
     partie->aide = partie->humain[0] == 1 || partie->humain[2] == 1 ? 1 : 0;
     SurligneBouton(interface, id, true);

@@ -13,7 +13,8 @@ enum {
     TAILLE_CASE = 50,
     // Entry 0 is the played cell; a move flips at most ten pawns in each of eight directions.
     NB_COUPS = 1 + 8 * (TAILLE_MAX - 2),
-    NB_NOM = 15
+    NB_NOM = 15,
+    NB_NIVEAUX = 5  // computer strengths: 1 to 3 by rule of thumb, 4 and 5 by search
 };
 
 #pragma pack(push, 1)
@@ -34,7 +35,7 @@ struct Partie {
     int32_t joueur;  // side to move, -1 or +1
     int32_t score[3];
     int32_t humain[3];  // 1 person, 0 computer
-    int32_t niveau[3];  // computer strength 1..3, 0 for a person
+    int32_t niveau[3];  // computer strength 1..5, 0 for a person
     // By side: the whole pawn, then the five flip frames; nobody's row holds the hint marker.
     Pixmap *images[3][6];
     int32_t jeu_pions[3];  // pawn set, 4..11

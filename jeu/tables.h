@@ -24,7 +24,7 @@ enum {
     NB_PIXMAPS_JEU = 13,
     NB_JEUX_PIONS = 8,
     NB_TRAMES = 5,
-    NB_TEXTES_JEU = 24,
+    NB_TEXTES_JEU = 27,
     PREMIER_JEU_PIONS = 4,  // pawn sets are numbered 4 to 11
     DERNIER_JEU_PIONS = 11
 };
@@ -86,7 +86,10 @@ enum {
     TEXTE_JOUEUR_1,
     TEXTE_JOUEUR_2,
     TEXTE_PASSE,
-    TEXTE_CLIQUEZ
+    TEXTE_CLIQUEZ,
+    TEXTE_NIVEAU_4,  // the searching strengths, added after the original rows
+    TEXTE_NIVEAU_5,
+    TEXTE_REFLEXION  // while a searching strength thinks
 };
 
 // The user-visible texts; each language build links its own column.
@@ -112,10 +115,14 @@ enum {
     SLOT_NIVEAU2_2 = 19,
     SLOT_NIVEAU3_1 = 20,
     SLOT_NIVEAU3_2 = 21,
+    SLOT_NIVEAU4_1 = 22,
+    SLOT_NIVEAU4_2 = 23,
     SLOT_AIDE = 25,
     SLOT_NOM_1 = 26,
     SLOT_NOM_2 = 27,
-    NB_CONTROLES = 28
+    SLOT_NIVEAU5_1 = 28,
+    SLOT_NIVEAU5_2 = 29,
+    NB_CONTROLES = 30
 };
 
 #pragma pack(push, 1)

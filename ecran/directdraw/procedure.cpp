@@ -16,9 +16,6 @@ Fenetre *fenetreEnCreation = nullptr;
 
 namespace {
 
-// The key that puts the window in full screen and back.
-const uint32_t TOUCHE_F11 = 0x7A;
-
 int X(uint32_t position) {
     return static_cast<int>(position & 0xFFFF);
 }
@@ -222,10 +219,14 @@ int TraiteMessage(FenetrePf *hwnd, int message, uint32_t param1, uint32_t param2
     if (message == MSG_DETRUIT)
         return Detruit(ecran, fenetre, hwnd);
     if (evenement.fenetreCapturee && evenement.fenetreCapturee != fenetre && SousSaisie(message)) {
-        // A window that does not hold the grab is deaf to close requests too.
+        // Closing the program's first window under a box ends the program, as
+        // its close box does at any other time; other windows under a box are
+        // deaf to close requests.
+        if (message == MSG_FERME && fenetre->suivante == nullptr)
+            FermeTout(ecran);
         return message == MSG_FERME ? 0 : TraitementParDefaut(hwnd, message, param1, param2);
     }
-    if (message == MSG_TOUCHE && param1 == TOUCHE_F11) {
+    if (message == MSG_TOUCHE && param1 == CLAVIER_F11) {
         plateforme.BasculePleinEcran(hwnd);
         return 0;
     }

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Platform windows and the message queue: SDL windows stand for the
-// platform's, SDL events become messages one at a time, and waiting blocks
-// in SDL so that an idle program uses no processor.
+// Platform windows: SDL windows stand for the platform's.
 #include "sdl_interne.h"
 
 #include <cstdlib>
 #include <cstring>
 
 std::vector<FenetrePf *> fenetres;
-std::deque<Message> postes;
 int zoomSuivant = 1;
 
 namespace {
@@ -94,6 +91,7 @@ void PfInitialise() {
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     DemarreVideo();
     SDL_AddEventWatch(NoteARepeindre, nullptr);
+    PrepareMessages();
     if (VideoPrete)
         PrepareServeurX();
     TTF_Init();
@@ -233,90 +231,4 @@ void PfActiveFenetre(FenetrePf *fenetre) {
         return;
     SDL_RaiseWindow(fenetre->sdl);
     SDL_SetWindowInputFocus(fenetre->sdl);
-}
-
-namespace {
-
-// Moves SDL's events into the message queue until it holds one; SDL events
-// the toolkit has no use for are dropped on the way, so that "a message is
-// waiting" never means an event that would then be thrown away. Windows
-// exposed or resized meanwhile are painted again at once.
-bool Remplit(bool attendre) {
-    while (postes.empty()) {
-        SDL_Event e;
-        bool pris = attendre ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0;
-        RepeintFenetres();
-        if (!pris)
-            return false;
-        Message m;
-        if (Traduit(e, &m))
-            postes.push_back(m);
-    }
-    return true;
-}
-
-}  // namespace
-
-bool PfMessageEnAttente() {
-    return Remplit(false);
-}
-
-void PfAttendMessage() {
-    while (!Remplit(true)) {}
-}
-
-void PfPrendMessage(Message *message) {
-    while (!Remplit(true)) {}
-    *message = postes.front();
-    postes.pop_front();
-}
-
-void PfPosteMessage(const Message &message) {
-    if (message.type == MSG_QUITTE || (message.fenetre && message.fenetre->sdl))
-        postes.push_back(message);
-}
-
-void PfTraduitMessage(const Message &message) {
-    if (message.type != MSG_TOUCHE)
-        return;
-    uint32_t v = message.param1;
-    if (v == 0x08 || v == 0x09 || v == 0x0D || v == 0x1B)
-        postes.push_front(Message{message.fenetre, MSG_CARACTERE, v, message.param2});
-}
-
-namespace {
-
-// True when SDL holds the platform's quit request, or a close request for
-// the only window: what the next wait would end the program for. Every
-// queued window event is looked at: pointer crossings and the like pile up
-// in front of a close request while nothing takes them.
-bool FinDemandee() {
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
-        return true;
-    if (fenetres.size() != 1)
-        return false;
-    int n = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-    if (n <= 0)
-        return false;
-    std::vector<SDL_Event> evenements(static_cast<size_t>(n));
-    n = SDL_PeepEvents(evenements.data(), n, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-    for (int i = 0; i < n; i++)
-        if (evenements[static_cast<size_t>(i)].window.event == SDL_WINDOWEVENT_CLOSE &&
-            FenetreDeId(evenements[static_cast<size_t>(i)].window.windowID))
-            return true;
-    return false;
-}
-
-}  // namespace
-
-// The pauses of a move's animation are all a game between two computer
-// sides lets the platform have until its end: a player who closes the
-// window then means to quit, and does at once. Windows exposed or resized
-// meanwhile are painted again; other input stays queued.
-void PfDort(int millisecondes) {
-    SDL_Delay(static_cast<uint32_t>(millisecondes));
-    if (FinDemandee())
-        exit(0);
-    RepeintFenetres();
 }

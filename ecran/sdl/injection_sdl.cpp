@@ -132,4 +132,5 @@ void PfVideMessages() {
     postes.clear();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    OublieDemandesFin();
 }

@@ -21,6 +21,8 @@ Plateforme PortSdl() {
     p.MessageEnAttente = PfMessageEnAttente;
     p.PrendMessage = PfPrendMessage;
     p.AttendMessage = PfAttendMessage;
+    p.AttendMessageAvant = PfAttendMessageAvant;
+    p.Reveille = PfReveille;
     p.PosteMessage = PfPosteMessage;
     p.TraduitMessage = PfTraduitMessage;
     p.CreeObjetAffichage = PfCreeObjetAffichage;

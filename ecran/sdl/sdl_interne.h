@@ -81,6 +81,14 @@ FenetrePf *FenetreDeId(uint32_t id);
 
 // Turns an SDL event into a message; false when the toolkit has no use for it.
 bool Traduit(const SDL_Event &e, Message *m);
+
+// --- The message queue (messages_sdl.cpp)
+// Registers the wake-up's event type and starts noting requests to end as SDL receives them.
+void PrepareMessages();
+// A close or quit request has come out of SDL's queue: it is no longer one that the queue may have dropped.
+void DemandeFinLue(const SDL_Event &e);
+// Forgets the requests to end noted so far, when SDL's queue is emptied by hand.
+void OublieDemandesFin();
 // The virtual-key code of an SDL key, 0 for none; and back, for injected keys.
 int VirtuelDeTouche(const SDL_Keysym &touche);
 SDL_Keysym ToucheDeVirtuel(int virtuel);
@@ -138,6 +146,10 @@ void PfBasculePleinEcran(FenetrePf *fenetre);
 bool PfMessageEnAttente();
 void PfPrendMessage(Message *message);
 void PfAttendMessage();
+bool PfAttendMessageAvant(int millisecondes);
+void PfReveille();
+// The SDL event type of the wake-up that another thread pushes.
+extern uint32_t typeReveil;
 void PfPosteMessage(const Message &message);
 void PfTraduitMessage(const Message &message);
 int PfCreeObjetAffichage(ObjetAffichage **objet);

@@ -90,6 +90,11 @@ bool TraduitSouris(const SDL_Event &e, FenetrePf *f, Message *m) {
 
 // Turns an SDL event into a message; false when the toolkit has no use for it.
 bool Traduit(const SDL_Event &e, Message *m) {
+    DemandeFinLue(e);
+    if (e.type == typeReveil) {
+        *m = Message{nullptr, MSG_REVEIL, 0, 0};
+        return true;
+    }
     if (EstSilence(e)) {
         FermeSiSilence();
         return false;

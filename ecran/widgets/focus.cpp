@@ -167,16 +167,16 @@ int ToucheArret(EtatFocus *e, int touche, Ecran *ecran) {
     return r;
 }
 
+}  // namespace
+
 // The window's own callback, if the window (and its focus) still exist.
-int AuRappelFenetre(Fenetre *fenetre, int touche) {
+int ToucheFenetre(int touche, Fenetre *fenetre) {
     EtatFocus *e = Etat(fenetre);
     if (e == nullptr || e->rappel == nullptr)
         return 0;
     RappelClavier rappel = e->rappel;
     return rappel(e->donnee, touche);
 }
-
-}  // namespace
 
 void RendArdoiseFocalisable(Ardoise *ardoise, RappelClavier rappel, void *donnee, Fenetre *fenetre) {
     EtatFocus *e = EtatCree(fenetre);
@@ -271,7 +271,7 @@ int ToucheFocus(int touche, bool majuscule, Fenetre *fenetre, Ecran *ecran) {
     EtatFocus *e = EtatCree(fenetre);
     if (touche == CLAVIER_TAB) {
         if (!Deplace(e, majuscule ? -1 : 1))
-            return AuRappelFenetre(fenetre, touche);
+            return ToucheFenetre(touche, fenetre);
         if (!enUsage)
             Allume(ecran);
         return 1;
@@ -283,7 +283,7 @@ int ToucheFocus(int touche, bool majuscule, Fenetre *fenetre, Ecran *ecran) {
         return 1;
     }
     const int r = ToucheArret(e, touche, ecran);
-    return r != 0 ? r : AuRappelFenetre(fenetre, touche);
+    return r != 0 ? r : ToucheFenetre(touche, fenetre);
 }
 
 void CacheFocus(Ecran *ecran) {

@@ -24,7 +24,8 @@ enum {
     CLAVIER_GAUCHE = 0x25,
     CLAVIER_HAUT = 0x26,
     CLAVIER_DROITE = 0x27,
-    CLAVIER_BAS = 0x28
+    CLAVIER_BAS = 0x28,
+    CLAVIER_F11 = 0x7A
 };
 
 // Key callback of a window or of a focusable slate: one key press, by its
@@ -64,6 +65,8 @@ bool ClavierEnUsage();
 // One key press for the window: 0 when the focus and the window's callback
 // have no use for it, else 1 or the event code.
 int ToucheFocus(int touche, bool majuscule, Fenetre *fenetre, Ecran *ecran);
+// One key press for the window's own callback alone, whatever holds the focus; 0 when it has no use for it.
+int ToucheFenetre(int touche, Fenetre *fenetre);
 // A mouse press: the rings and markers of every window go.
 void CacheFocus(Ecran *ecran);
 // A widget being destroyed leaves the focus, and a slate its marker.

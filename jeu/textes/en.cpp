@@ -25,7 +25,10 @@ const char *const textes_jeu[NB_TEXTES_JEU] = {"VERSUS",
                                                "Player 1",
                                                "Player 2",
                                                "Pass a turn",
-                                               "Clic to continue"};
+                                               "Clic to continue",
+                                               "4",
+                                               "5",
+                                               "Thinking..."};
 
 const TextesOptions textes_options = {
     "ok_en",

@@ -25,7 +25,10 @@ const char *const textes_jeu[NB_TEXTES_JEU] = {"CONTRE",
                                                "Joueur 1",
                                                "Joueur 2",
                                                "Passe son tour",
-                                               "Cliquez pour continuer"};
+                                               "Cliquez pour continuer",
+                                               "4",
+                                               "5",
+                                               "Reflexion..."};
 
 const TextesOptions textes_options = {
     "ok_fr",

@@ -87,7 +87,7 @@ void ChoisitJoueur(int cote, int niveau) {
     if (niveau == 0)
         CliqueEtTraite(x, Y_HUMAIN);
     else
-        CliqueEtTraite(x - 40 + 40 * (niveau - 1), cote < 0 ? 365 : 370);
+        CliqueEtTraite(x - 80 + 40 * (niveau - 1), cote < 0 ? 365 : 370);
 }
 
 void ChoisitTaille(int taille) {

@@ -48,7 +48,7 @@ void Traite();
 void CliqueEtTraite(int x, int y);
 // Presses "JOUER" and runs one turn of the main loop: the wait, then the game's start.
 void Lance();
-// Chooses a side's player on the setup screen: 0 a person, 1 to 3 a computer strength.
+// Chooses a side's player on the setup screen: 0 a person, 1 to 5 a computer strength.
 void ChoisitJoueur(int cote, int niveau);
 // Chooses the board size on the setup screen.
 void ChoisitTaille(int taille);

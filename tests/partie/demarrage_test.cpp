@@ -12,6 +12,7 @@
 
 #include "banc_partie.h"
 #include "ecran/widgets/bouton.h"
+#include "ecran/widgets/focus.h"
 #include "ecran/widgets/texte.h"
 #include "jeu/presentation.h"
 #include "temporaire.h"
@@ -65,7 +66,7 @@ TEST(Titre, DessineSesTextesDeuxFoisPuisChargeLesImages) {
     // A click made during the loading is waiting, and ends the title screen.
     Clique(10, 10);
     QuittePresentation(&application);
-    EXPECT_EQ(fenetre->nbBoutons, 22);
+    EXPECT_EQ(fenetre->nbBoutons, 26);
     ArreteProgramme();
 }
 
@@ -77,7 +78,7 @@ TEST_F(Reglages, LePremierEcranMontreLesChoixDeDepart) {
     EXPECT_TRUE(Surligne(4));
     EXPECT_TRUE(Surligne(5));
     EXPECT_TRUE(Surligne(SLOT_TAILLE_8));
-    for (int slot : std::vector<int>{2, 3, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21})
+    for (int slot : std::vector<int>{2, 3, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 28, 29})
         EXPECT_FALSE(Surligne(slot)) << "slot " << slot;
     char *nom = CopieTexte(application.interface.controles[SLOT_NOM_2].texte);
     EXPECT_STREQ(nom, "Joueur 2");
@@ -106,6 +107,46 @@ TEST_F(Reglages, LesChoixSurviventAuRetourEtLeTailleDuPlateauSuit) {
     for (int slot : std::vector<int>{SLOT_HUMAIN_2, SLOT_NIVEAU1_1, SLOT_NIVEAU2_1, SLOT_NIVEAU3_1, SLOT_NIVEAU1_2,
                                      SLOT_NIVEAU2_2, 4, 5, 6, 9, 10, 11, SLOT_TAILLE_6, SLOT_TAILLE_8, SLOT_TAILLE_12})
         EXPECT_FALSE(Surligne(slot)) << "slot " << slot;
+}
+
+// Each side's group: the person and five levels, one of them lit; clicks and
+// the keyboard, whose Tab takes the levels left to right after the first row of sizes.
+TEST_F(Reglages, CinqNiveauxParCoteAuClicEtAuClavier) {
+    Garde garde;
+    const int gauche[] = {SLOT_HUMAIN_1,  SLOT_NIVEAU1_1, SLOT_NIVEAU2_1,
+                          SLOT_NIVEAU3_1, SLOT_NIVEAU4_1, SLOT_NIVEAU5_1};
+    const int droite[] = {SLOT_HUMAIN_2,  SLOT_NIVEAU1_2, SLOT_NIVEAU2_2,
+                          SLOT_NIVEAU3_2, SLOT_NIVEAU4_2, SLOT_NIVEAU5_2};
+    auto seulAllume = [](const int(&groupe)[6], int choix) {
+        for (int k = 0; k < 6; k++)
+            EXPECT_EQ(Surligne(groupe[k]), k == choix) << "choice " << k;
+    };
+    for (int niveau = 1; niveau <= 5; niveau++) {
+        ChoisitJoueur(-1, niveau);
+        ChoisitJoueur(1, 6 - niveau);
+        seulAllume(gauche, niveau);
+        seulAllume(droite, 6 - niveau);
+        EXPECT_EQ(partie().niveau[0], niveau);
+        EXPECT_EQ(partie().humain[2], 0);
+        EXPECT_EQ(partie().aide, 0);
+    }
+    ChoisitJoueur(-1, 0);
+    seulAllume(gauche, 0);
+    EXPECT_EQ(partie().aide, 1);
+
+    DonneFocus(application.interface.controles[SLOT_TAILLE_8].bouton, application.fenetre);
+    auto frappe = [](int touche, int fois) {
+        for (int i = 0; i < fois; i++)
+            PfInjecteTouche(application.fenetre->hwnd, touche);
+        Traite();
+    };
+    frappe(CLAVIER_TAB, 4);
+    frappe(CLAVIER_RETOUR, 1);
+    seulAllume(gauche, 4);
+    frappe(CLAVIER_TAB, 6);
+    frappe(CLAVIER_ESPACE, 1);
+    seulAllume(droite, 5);
+    EXPECT_EQ(partie().niveau[2], 5);
 }
 
 TEST_F(Reglages, DeuxOrdinateursEteignentLAideEtUnHumainLaRallume) {
@@ -200,7 +241,7 @@ TEST_F(Reglages, UneBoiteDeFinImpossibleRendLaMainAuxReglages) {
     EXPECT_TRUE(sansMoquette.empty()) << "the game paused";
     EXPECT_TRUE(boites.empty());
     EXPECT_EQ(int{application.ecran.nbFenetres}, 1);
-    EXPECT_EQ(fenetre()->nbBoutons, 22) << "the setup screen is back";
+    EXPECT_EQ(fenetre()->nbBoutons, 26) << "the setup screen is back";
     EXPECT_EQ(evenement.enAttente, 0) << "nothing ends the main loop's next wait";
 }
 

@@ -148,7 +148,7 @@ TEST_F(Partie6x6, DeuxPersonnesJouentJusquAuBoutAvecUnePasseUneAnnulationEtLAide
     EXPECT_EQ(boites[0], BoiteAttendue("Joueur 2 a gagne"));
     // "Continue" leads back to the setup screen, with the game's choices.
     EXPECT_EQ(fenetre()->nbArdoises, 0);
-    EXPECT_EQ(fenetre()->nbBoutons, 22);
+    EXPECT_EQ(fenetre()->nbBoutons, 26);
     Couleur face = application.interface.controles[SLOT_TAILLE_6].bouton->couleurFond;
     EXPECT_EQ(Valeur(face), Valeur(jaune));
 }
@@ -172,7 +172,7 @@ TEST_P(Ordinateurs, JouentLaPartieEntiereAvantQueLaBoucleNAttende) {
         EXPECT_FALSE(ExploreCoups(fin)) << "side " << cote << " still had a move";
     }
     EXPECT_EQ(fenetre()->nbArdoises, 0);
-    EXPECT_EQ(fenetre()->nbBoutons, 22);
+    EXPECT_EQ(fenetre()->nbBoutons, 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(TaillesDePlateau, Ordinateurs, ::testing::Values(6, 8, 10, 12));
@@ -203,7 +203,7 @@ TEST_F(PartieMixte, QuitterRevientAuxReglagesEtJouerRepartDeZero) {
     EXPECT_EQ(Pions(-1) + Pions(1), 5);
     CliqueEtTraite(X_COMMANDES, Y_QUITTER_JEU);
     EXPECT_EQ(fenetre()->nbArdoises, 0);
-    EXPECT_EQ(fenetre()->nbBoutons, 22);
+    EXPECT_EQ(fenetre()->nbBoutons, 26);
     Lance();
     EXPECT_EQ(Pions(-1), 2);
     EXPECT_EQ(Pions(1), 2);

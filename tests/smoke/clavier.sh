@@ -52,8 +52,8 @@ attend_stable "$W" "$TRAVAIL/reglages.png" est_reglages
 case $TAILLE in
 6) pas=5 ;;
 8) pas=6 ;;
-10) pas=13 ;;
-12) pas=14 ;;
+10) pas=17 ;;
+12) pas=18 ;;
 *) echoue "no board of size $TAILLE" ;;
 esac
 i=0

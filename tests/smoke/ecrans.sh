@@ -53,8 +53,8 @@ clique "$W" 645 547
 attend_stable "$W" "$SORTIES/jeu-12x12.png" en_jeu
 clique "$W" 700 537
 attend_stable "$W" "$TRAVAIL/reglages.png" est_reglages
-clique "$W" 115 365 # strength 1, left
-clique "$W" 605 370 # strength 1, right
+clique "$W" 75 365 # strength 1, left
+clique "$W" 565 370 # strength 1, right
 choisit_taille "$W" 6
 clique "$W" 645 547
 B=$(nouvelle_fenetre "$W") || exit 1
@@ -112,8 +112,8 @@ attend_stable "$W" "$TRAVAIL/titre.png"
 clique_image "$W" 400 300
 reglages_image() { capture_image "$W" "$1" && proche "$1" 600 535 '#1446C1'; }
 attend_ecran "$W" "$TRAVAIL/reglages.png" reglages_image
-clique_image "$W" 115 365 # strength 1, left
-clique_image "$W" 605 370 # strength 1, right
+clique_image "$W" 75 365 # strength 1, left
+clique_image "$W" 565 370 # strength 1, right
 clique_image "$W" 377 345 # board size 6
 clique_image "$W" 645 547
 B=$(nouvelle_fenetre "$W") || exit 1

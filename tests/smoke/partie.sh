@@ -42,7 +42,7 @@ est_reglages() {
 }
 attend_stable "$W" "$TRAVAIL/reglages.png" est_reglages
 
-clique "$W" 685 370 # strength 3, right side
+clique "$W" 645 370 # strength 3, right side
 clique "$W" 119 489 # pawn set 8, left side
 clique "$W" 678 489 # pawn set 11, right side
 choisit_taille "$W" 10 # a board size, then back to 8
@@ -54,11 +54,11 @@ choisit_taille "$W" 8
 verifie_choix() {
     f=$1
     verifie_pixel "$f" 90 275 "$JAUNE" "left person button"
-    verifie_pixel "$f" 105 355 "$BLEU_FONCE" "left strength 1"
+    verifie_pixel "$f" 65 355 "$BLEU_FONCE" "left strength 1"
     verifie_pixel "$f" 580 275 "$BLEU_FONCE" "right person button"
-    verifie_pixel "$f" 595 360 "$BLEU_FONCE" "right strength 1"
-    verifie_pixel "$f" 635 360 "$BLEU_FONCE" "right strength 2"
-    verifie_pixel "$f" 675 360 "$JAUNE" "right strength 3"
+    verifie_pixel "$f" 555 360 "$BLEU_FONCE" "right strength 1"
+    verifie_pixel "$f" 595 360 "$BLEU_FONCE" "right strength 2"
+    verifie_pixel "$f" 635 360 "$JAUNE" "right strength 3"
     verifie_pixel "$f" 365 335 "$BLEU_FONCE" "board size 6"
     verifie_pixel "$f" 410 335 "$JAUNE" "board size 8"
     verifie_pixel "$f" 365 375 "$BLEU_FONCE" "board size 10"

@@ -53,7 +53,7 @@ reglages() {
     proche "$1" 600 535 "$BLEU_FONCE"
 }
 attend_ecran "$W" "$TRAVAIL/reglages.png" reglages
-clique_image "$W" 685 370 # strength 3, right side
+clique_image "$W" 645 370 # strength 3, right side
 clique_image "$W" 119 489 # pawn set 8, left side
 clique_image "$W" 678 489 # pawn set 11, right side
 choix_faits() {

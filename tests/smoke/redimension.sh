@@ -48,7 +48,7 @@ verifie_pixel "$TRAVAIL/marges.png" 10 350 "$SOMBRE" "left margin"
 verifie_pixel "$TRAVAIL/marges.png" 990 350 "$SOMBRE" "right margin"
 
 clique_image "$W" 422 385 # board size 12
-clique_image "$W" 685 370 # strength 3, right side
+clique_image "$W" 645 370 # strength 3, right side
 choix_faits() {
     capture_image "$W" "$1"
     proche "$1" 410 375 "$JAUNE" && proche "$1" 410 335 "$BLEU_FONCE" && proche "$1" 675 360 "$JAUNE"

@@ -38,8 +38,8 @@ fin_propre() {
 
 # Two computer sides at strength 1 on a board of the given size, then "JOUER".
 partie_ordinateurs() {
-    clique "$W" 115 365
-    clique "$W" 605 370
+    clique "$W" 75 365
+    clique "$W" 565 370
     choisit_taille "$W" "$1"
     clique "$W" 645 547
 }
