@@ -131,10 +131,12 @@ FenetrePf *PfCreeFenetre(int x, int y, int largeur, int hauteur, const char *tit
     SDL_Window *sdl = SDL_CreateWindow(titreUtf8.c_str(), r.x, r.y, r.w, r.h, drapeaux);
     if (!sdl)
         return nullptr;
-    if (principale)
+    if (principale) {
         SDL_SetWindowModalFor(sdl, principale->sdl);  // above it, also in full screen
-    else
+        RendModale(sdl);
+    } else {
         SDL_SetWindowMinimumSize(sdl, SDL_min(400, r.w), SDL_min(300, r.h));
+    }
     FenetrePf *f = new FenetrePf{};
     f->sdl = sdl;
     f->id = SDL_GetWindowID(sdl);

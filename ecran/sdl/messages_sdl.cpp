@@ -112,6 +112,10 @@ void DemandeFinLue(const SDL_Event &e) {
         demandesFin.erase(d);
 }
 
+void NoteFermeture(uint32_t id) {
+    demandesFin.push_back(id);
+}
+
 void OublieDemandesFin() {
     demandesFin.clear();
 }

@@ -72,9 +72,13 @@ extern std::vector<FenetrePf *> fenetres;
 // Posted and translated messages, taken before SDL's.
 extern std::deque<Message> postes;
 
-// Makes the X server's harmless complaints about SDL's own messages to a
-// window just destroyed harmless to the program too; nothing off X11.
+// Makes the X server's complaints about windows that are gone harmless to
+// the program, and a window destroyed from outside a close request; nothing off X11.
 void PrepareServeurX();
+
+// Marks a box not yet shown as the modal one of the window it is transient for
+// (SDL says only the latter), so that the desktop treats the two as one; nothing off X11.
+void RendModale(SDL_Window *boite);
 
 // The live window SDL knows by that id, or null.
 FenetrePf *FenetreDeId(uint32_t id);
@@ -87,6 +91,8 @@ bool Traduit(const SDL_Event &e, Message *m);
 void PrepareMessages();
 // A close or quit request has come out of SDL's queue: it is no longer one that the queue may have dropped.
 void DemandeFinLue(const SDL_Event &e);
+// Notes a close request for that window, as if SDL had received one.
+void NoteFermeture(uint32_t id);
 // Forgets the requests to end noted so far, when SDL's queue is emptied by hand.
 void OublieDemandesFin();
 // The virtual-key code of an SDL key, 0 for none; and back, for injected keys.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the backend must do about the X server itself, beneath SDL: its
-// harmless errors, and whether a window manager can make a window full screen.
+// harmless errors, windows destroyed from outside, and whether a window
+// manager can make a window full screen.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -17,15 +18,41 @@ namespace {
 
 XErrorHandler gestionnairePrecedent = nullptr;
 
-// SDL wakes its own wait by sending a message to the newest window over a
-// second connection to the server. When that window is a box being closed,
-// the server may take the destruction first and answer the message with
-// BadWindow, and Xlib's default handling of an error ends the program with
-// status 1. Nothing waits for that message any more: the error is dropped.
+// A window that is gone, whoever destroyed it, draws errors from what is
+// still sent to it: SDL's own wake-up message to a box being closed, the
+// input extension's requests and the copies to a window destroyed from
+// outside (xdotool's windowclose). Xlib's default handling of an error ends
+// the program with status 1; nothing can be done for a window that is gone,
+// and its loss is handled as its close (below): these errors are dropped.
 int GereErreurX(Display *affichage, XErrorEvent *erreur) {
-    if (erreur->error_code == BadWindow && erreur->request_code == X_SendEvent)
+    if (erreur->error_code == BadWindow || erreur->error_code == BadDrawable)
         return 0;
     return gestionnairePrecedent != nullptr ? gestionnairePrecedent(affichage, erreur) : 0;
+}
+
+// The live window that stands for that X window, or null.
+FenetrePf *FenetreDeX(Window x) {
+    for (FenetrePf *f : fenetres) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(f->sdl, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.window == x)
+            return f;
+    }
+    return nullptr;
+}
+
+// Sees the X server's events before SDL's queue would hold them, and keeps
+// them out of it but for a window of the program destroyed from outside:
+// one the program was asked to close, noted as such, whose event is let
+// through only to end a wait. Other threads' events are only looked at.
+int FiltreX(void *, SDL_Event *e) {
+    if (e->type != SDL_SYSWMEVENT)
+        return 1;
+    const XEvent &x = e->syswm.msg->msg.x11.event;
+    FenetrePf *f = x.type == DestroyNotify ? FenetreDeX(x.xdestroywindow.window) : nullptr;
+    if (f)
+        NoteFermeture(f->id);
+    return f != nullptr;
 }
 
 }  // namespace
@@ -35,6 +62,8 @@ void PrepareServeurX() {
     if (pilote == nullptr || strcmp(pilote, "x11") != 0 || gestionnairePrecedent != nullptr)
         return;
     gestionnairePrecedent = XSetErrorHandler(GereErreurX);
+    SDL_SetEventFilter(FiltreX, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 namespace {
@@ -85,6 +114,20 @@ bool GestionnaireAvecPleinEcran(Display *affichage) {
 }
 
 }  // namespace
+
+void RendModale(SDL_Window *boite) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(boite, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    Display *affichage = info.info.x11.display;
+    Atom etat = XInternAtom(affichage, "_NET_WM_STATE", False);
+    Atom modale = XInternAtom(affichage, "_NET_WM_STATE_MODAL", False);
+    // Before it is mapped a window says its own state, adding to what SDL set.
+    if (!ProprieteListe(affichage, info.info.x11.window, etat, modale))
+        XChangeProperty(affichage, info.info.x11.window, etat, XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char *>(&modale), 1);
+}
 
 bool PleinEcranDuBureau(SDL_Window *fenetre) {
     SDL_SysWMinfo info;
