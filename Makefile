@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a player or a maintainer needs on a fresh Debian machine:
 #   make run     installs what is missing, builds the programs, draws the images, starts ok_fr
-#   make test    the same set-up, then builds and runs every test, normal and sanitized builds
+#   make test    the same set-up, then builds and runs every test: normal, sanitized and thread-checked builds
 # `make run-en` starts the English program; `make deb` makes the Debian package;
 # `make fuzz` builds the image loader's fuzz target (run by hand, see README).
 
 BUILD      ?= build
 BUILD_SAN  ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_TSAN ?= build-tsan
 PAQUET     ?= $(BUILD)/paquet
 TYPE       ?= RelWithDebInfo
 WERROR     ?= OFF
@@ -15,7 +16,7 @@ CMAKE_ARGS  = -G Ninja -DFLIPORA_WERROR=$(WERROR)
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE   = cmake -S . -B $(BUILD) $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=$(TYPE)
 
-.PHONY: all deps build programmes run run-en test test-normal test-sanitizers deb fuzz clean
+.PHONY: all deps build programmes run run-en test test-normal test-sanitizers test-fils deb fuzz clean
 
 all: build
 
@@ -38,7 +39,7 @@ run: programmes
 run-en: programmes
 	cd $(BUILD) && ./ok_en
 
-test: test-normal test-sanitizers
+test: test-normal test-sanitizers test-fils
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
@@ -50,6 +51,13 @@ test-sanitizers: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure --no-tests=error -j $(JOBS) -E '^smoke_'
 	cd $(BUILD_SAN) && ctest --output-on-failure --no-tests=error -R '^smoke_sortie$$'
+
+# The search's worker thread and its hand-off to the main thread, in a small
+# build of their own under ThreadSanitizer.
+test-fils: deps
+	cmake -S . -B $(BUILD_TSAN) $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPORA_TSAN=ON
+	cmake --build $(BUILD_TSAN) -j $(JOBS)
+	cd $(BUILD_TSAN) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # A stripped Release build of its own with Debian's hardening flags,
 # installed under /usr, where the programs' compiled-in data folder then
@@ -79,4 +87,4 @@ fuzz:
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_TSAN)

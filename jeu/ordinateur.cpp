@@ -2,6 +2,7 @@
 #include "jeu/ordinateur.h"
 
 #include "jeu/coup.h"
+#include "jeu/reflexion.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ PointCoup ChoisitCase(Partie partie) {
 
 void CoupOrdinateur(Interface *interface, PointCoup *coups) {
     Partie *partie = interface->partie;
-    PointCoup choix = ChoisitCase(*partie);
+    bool cherche = partie->niveau[partie->joueur + 1] >= NIVEAU_RECHERCHE;
+    PointCoup choix = cherche ? CaseReflechie(*partie) : ChoisitCase(*partie);
     if (choix.x < 0)
         return;
     PointCoup point = PointPion(choix.x, choix.y, partie->origine);

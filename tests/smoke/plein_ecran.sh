@@ -57,7 +57,7 @@ clique_image "$W" 645 370 # strength 3, right side
 clique_image "$W" 119 489 # pawn set 8, left side
 clique_image "$W" 678 489 # pawn set 11, right side
 choix_faits() {
-    reglages "$1" && proche "$1" 675 360 "$JAUNE" && proche "$1" 580 275 "$BLEU_FONCE"
+    reglages "$1" && proche "$1" 635 360 "$JAUNE" && proche "$1" 580 275 "$BLEU_FONCE"
 }
 attend_ecran "$W" "$TRAVAIL/choix.png" choix_faits
 clique_image "$W" 645 547 # "JOUER"

@@ -51,7 +51,7 @@ clique_image "$W" 422 385 # board size 12
 clique_image "$W" 645 370 # strength 3, right side
 choix_faits() {
     capture_image "$W" "$1"
-    proche "$1" 410 375 "$JAUNE" && proche "$1" 410 335 "$BLEU_FONCE" && proche "$1" 675 360 "$JAUNE"
+    proche "$1" 410 375 "$JAUNE" && proche "$1" 410 335 "$BLEU_FONCE" && proche "$1" 635 360 "$JAUNE"
 }
 attend_ecran "$W" "$TRAVAIL/choix.png" choix_faits
 
