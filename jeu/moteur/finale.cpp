@@ -3,6 +3,7 @@
 // leave the opponent fewest replies first, odd regions before even ones, with
 // its own transposition table; on the last empties it walks a list of cells,
 // odd regions first, and the very last empty only counts flips.
+#include "jeu/moteur/evaluation.h"
 #include "jeu/moteur/recherche.h"
 
 namespace moteur {
@@ -10,7 +11,7 @@ namespace moteur {
 namespace {
 
 // Below this many empties the solver goes without ordering and table.
-enum { VIDES_LISTE = 6, VIDES_TABLE = 9 };
+enum { VIDES_LISTE = 5, VIDES_TABLE = 7 };
 
 template <int N>
 int Ecart(const Jeu<N> &j) {
@@ -22,11 +23,12 @@ template <int N>
 int DerniereCase(Recherche &r, const Jeu<N> &j, int c) {
     r.noeuds++;
     int ecart = Ecart(j);
-    int n = Compte(Retourne<N>(c, j.p, j.o));
+    const Plan<N> &autour = voisinage<N>.v[c];
+    int n = Nul(autour & j.o) ? 0 : Compte(Retourne<N>(c, j.p, j.o));
     if (n)
         return ecart + 2 * n + 1;
     r.noeuds++;
-    n = Compte(Retourne<N>(c, j.o, j.p));
+    n = Nul(autour & j.p) ? 0 : Compte(Retourne<N>(c, j.o, j.p));
     if (n)
         return ecart - 2 * n - 1;
     return ecart;
@@ -41,6 +43,8 @@ int ResoutListe(Recherche &r, const Jeu<N> &j, int alpha, int beta, const uint8_
     int meilleur = -INFINI;
     uint8_t reste[VIDES_LISTE];
     for (int i = 0; i < n; i++) {
+        if (Nul(voisinage<N>.v[vides[i]] & j.o))
+            continue;
         Plan<N> f = Retourne<N>(vides[i], j.p, j.o);
         if (Nul(f))
             continue;
@@ -122,6 +126,12 @@ int Resout(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, int alpha, 
     }
     if (Interrompue(r))
         return 0;
+    if (alpha > 0) {
+        // The opponent keeps its stable discs: the side to move can do no better than the rest.
+        int plafond = N * N - 2 * Compte(StablesBords<N>(j.o, ~(j.p | j.o) & Masques<N>::tout));
+        if (plafond <= alpha)
+            return plafond;
+    }
     Plan<N> coups = Coups<N>(j.p, j.o);
     if (Nul(coups)) {
         if (Nul(Coups<N>(j.o, j.p)))

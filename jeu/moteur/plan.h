@@ -12,7 +12,7 @@ namespace moteur {
 // Two, or three, 64-bit words, the low bits first.
 template <int W>
 struct Mots {
-    uint64_t m[W];
+    uint64_t m[W] = {};
 };
 
 template <int W>

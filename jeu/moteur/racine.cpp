@@ -11,7 +11,7 @@ namespace moteur {
 
 namespace {
 
-enum { FENETRE_ASPIRATION = 60, PROFONDEUR_SAUT = 4 };
+enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 4 };
 
 // What one iteration at the root found.
 struct Iteration {
@@ -160,9 +160,10 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
             std::chrono::duration<double>(Horloge::now() - debut).count() >= budget.secondes)
             break;
         bool exacte = profondeur >= nbVides;
-        bool aspire = fait >= 2 && !exacte && marge == 0;
-        int alpha = aspire ? racine.scores[0] - FENETRE_ASPIRATION : -INFINI;
-        int beta = aspire ? racine.scores[0] + FENETRE_ASPIRATION : INFINI;
+        bool aspire = fait >= 2 && marge == 0;
+        int fenetre = exacte ? FENETRE_EXACTE : FENETRE_ASPIRATION;
+        int alpha = aspire ? racine.scores[0] - fenetre : -INFINI;
+        int beta = aspire ? racine.scores[0] + fenetre : INFINI;
         Iteration it = Itere(r, j, cle, couleur, &racine, profondeur, alpha, beta, marge);
         if (it.finie && aspire && (it.score <= alpha || it.score >= beta))
             it = Itere(r, j, cle, couleur, &racine, profondeur, -INFINI, INFINI, 0);

@@ -7,13 +7,30 @@
 
 namespace moteur {
 
-// The empty cells from which a run of o ends on p in direction d.
+// A raw shift by k steps of direction d, with no mask: the callers' masks keep runs from wrapping.
+template <int N, int d, int k>
+Plan<N> Pas(const Plan<N> &a) {
+    constexpr int pas[8] = {1, 1, N, N, N + 1, N - 1, N - 1, N + 1};
+    if constexpr (d == 0 || d == 2 || d == 4 || d == 5)
+        return Monte<k * pas[d]>(a);
+    else
+        return Descend<k * pas[d]>(a);
+}
+
+// The empty cells from which a run of o ends on p in direction d, by parallel prefix: runs of o doubled at each
+// step. Along a row or a diagonal the runs may not touch the left or right columns, so they never wrap.
 template <int N, int d>
 Plan<N> CoupsDirection(const Plan<N> &p, const Plan<N> &o, const Plan<N> &vides) {
-    Plan<N> t = Decale<N, d>(p) & o;
-    for (int i = 0; i < N - 3; i++)
-        t |= Decale<N, d>(t) & o;
-    return Decale<N, d>(t) & vides;
+    constexpr Plan<N> interieur = Masques<N>::sansColonne0 & Masques<N>::sansDerniere;
+    Plan<N> m = (d == 2 || d == 3) ? o : o & interieur;
+    Plan<N> t = m & Pas<N, d, 1>(p);
+    t |= m & Pas<N, d, 1>(t);
+    Plan<N> paire = m & Pas<N, d, 1>(m);
+    t |= paire & Pas<N, d, 2>(t);
+    t |= paire & Pas<N, d, 2>(t);
+    if constexpr (N > 8)
+        t |= (paire & Pas<N, d, 2>(paire)) & Pas<N, d, 4>(t);
+    return Pas<N, d, 1>(t) & vides;
 }
 
 // The cells where the side to move may play.
@@ -54,9 +71,26 @@ struct Rayons {
 template <int N>
 inline constexpr Rayons<N> rayons{};
 
+// The neighbours of each cell: a move flips nothing where none of them is the opponent's.
+template <int N>
+struct Voisinage {
+    Plan<N> v[N * N];
+    constexpr Voisinage() : v() {
+        for (int c = 0; c < N * N; c++)
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) {
+                    int x = c % N + dx, y = c / N + dy;
+                    if ((dx || dy) && x >= 0 && y >= 0 && x < N && y < N)
+                        v[c] |= Singleton<Plan<N>>(y * N + x);
+                }
+    }
+};
+template <int N>
+inline constexpr Voisinage<N> voisinage{};
+
 // The discs of o that a move on cell c flips.
 template <int N>
-Plan<N> Retourne(int c, const Plan<N> &p, const Plan<N> &o) {
+inline __attribute__((always_inline)) Plan<N> Retourne(int c, const Plan<N> &p, const Plan<N> &o) {
     if constexpr (std::is_same_v<Plan<N>, uint64_t>) {
         // On one word each ray ends at its first cell not held by o, found by a bit scan.
         const uint64_t *r = rayons<N>.r[c];
