@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's entry points: the strengths' budgets, the tables held by one
+// search at a time, and the dispatch from a position to its board size.
+#include "jeu/moteur/moteur.h"
+
+#include <mutex>
+#include <type_traits>
+
+#include "jeu/moteur/evaluation.h"
+#include "jeu/moteur/recherche.h"
+
+namespace moteur {
+
+namespace {
+
+enum { BITS_TABLE = 19, BITS_TABLE_FINALE = 18 };  // 8 MiB and 4 MiB
+
+// The tables, owned by the engine; the lock keeps them to one search at a time.
+struct Tables {
+    std::mutex verrou;
+    Table milieu;
+    Table finale;
+};
+
+Tables &TablesMoteur() {
+    static Tables tables;
+    return tables;
+}
+
+// Calls f with the board size as a compile-time constant.
+template <typename F>
+auto ParTaille(int taille, F f) {
+    switch (taille) {
+    case 6: return f(std::integral_constant<int, 6>{});
+    case 10: return f(std::integral_constant<int, 10>{});
+    case 12: return f(std::integral_constant<int, 12>{});
+    default: return f(std::integral_constant<int, 8>{});
+    }
+}
+
+// The position's sets, the side to move's first.
+template <int N>
+Jeu<N> JeuDe(const PositionMoteur &position) {
+    Jeu<N> j{};
+    for (int y = 0; y < N; y++) {
+        for (int x = 0; x < N; x++) {
+            int v = position.cases[x][y];
+            if (v == position.trait)
+                j.p |= Singleton<Plan<N>>(y * N + x);
+            else if (v == -position.trait)
+                j.o |= Singleton<Plan<N>>(y * N + x);
+        }
+    }
+    return j;
+}
+
+template <int N>
+ResultatMoteur Lance(const PositionMoteur &position, const BudgetMoteur &budget, uint64_t graine,
+                     const std::atomic<bool> *arret) {
+    Tables &tables = TablesMoteur();
+    std::lock_guard<std::mutex> garde(tables.verrou);
+    VideTable(&tables.milieu, BITS_TABLE);
+    VideTable(&tables.finale, BITS_TABLE_FINALE);
+    Recherche r{};
+    r.table = &tables.milieu;
+    r.tableFinale = &tables.finale;
+    r.poids = budget.poids ? budget.poids : &poids_appris[(N - 6) / 2][0][0];
+    r.prochainControle = CONTROLE;
+    r.arret = arret;
+    r.avecLimite = budget.limite > 0;
+    r.limite = Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(budget.limite));
+    return ChercheRacine<N>(r, JeuDe<N>(position), position.trait < 0 ? 0 : 1, budget, graine);
+}
+
+template <int N>
+void CompteSuites(const Jeu<N> &j, int profondeur, uint64_t *comptes) {
+    Plan<N> coups = Coups<N>(j.p, j.o);
+    int n = Compte(coups);
+    if (profondeur == 1) {
+        comptes[0] += n ? n : 1;  // a pass and a finished game are one sequence each
+        return;
+    }
+    if (n == 0) {
+        if (Nul(Coups<N>(j.o, j.p))) {
+            for (int i = 0; i < profondeur; i++)
+                comptes[i]++;
+            return;
+        }
+        comptes[0]++;
+        CompteSuites(Passe(j), profondeur - 1, comptes + 1);
+        return;
+    }
+    comptes[0] += n;
+    while (!Nul(coups)) {
+        int c = Extrait(coups);
+        CompteSuites(Joue(j, c, Retourne<N>(c, j.p, j.o)), profondeur - 1, comptes + 1);
+    }
+}
+
+}  // namespace
+
+}  // namespace moteur
+
+using namespace moteur;
+
+BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
+    int rang = (taille - 6) / 2;
+    if (niveau <= 4) {
+        const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
+        return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 150, nullptr};
+    }
+    const int exacts[4] = {22, 21, 18, 16};
+    return {0.35, 1.8, 60, exacts[rang], 6, 60, nullptr};
+}
+
+ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,
+                            const std::atomic<bool> *arret) {
+    return ChercheCoup(position, BudgetDuNiveau(niveau, position.taille), graine, arret);
+}
+
+ResultatMoteur ChercheCoup(const PositionMoteur &position, const BudgetMoteur &budget, uint64_t graine,
+                           const std::atomic<bool> *arret) {
+    return ParTaille(position.taille, [&](auto n) { return Lance<n()>(position, budget, graine, arret); });
+}
+
+ResultatMoteur Resous(const PositionMoteur &position, const std::atomic<bool> *arret) {
+    BudgetMoteur budget = {0, 0, CASES_MAX, CASES_MAX, 0, 0, nullptr};
+    return ChercheCoup(position, budget, 0, arret);
+}
+
+void Perft(const PositionMoteur &position, int profondeur, uint64_t *comptes) {
+    for (int i = 0; i < profondeur; i++)
+        comptes[i] = 0;
+    if (profondeur > 0)
+        ParTaille(position.taille, [&](auto n) { CompteSuites<n()>(JeuDe<n()>(position), profondeur, comptes); });
+}
+
+PositionMoteur PositionDepart(int taille) {
+    PositionMoteur position = {};
+    position.taille = taille;
+    int h = taille / 2;
+    position.cases[h - 1][h - 1] = position.cases[h][h] = 1;
+    position.cases[h - 1][h] = position.cases[h][h - 1] = -1;
+    position.trait = -1;
+    return position;
+}
+
+bool CoupPermis(const PositionMoteur &position, int x, int y) {
+    return ParTaille(position.taille, [&](auto n) {
+        Jeu<n()> j = JeuDe<n()>(position);
+        return Contient(Coups<n()>(j.p, j.o), y * n() + x);
+    });
+}
+
+int JoueCoupMoteur(PositionMoteur *position, int x, int y) {
+    return ParTaille(position->taille, [&](auto n) {
+        constexpr int N = n();
+        Jeu<N> j = JeuDe<N>(*position);
+        Plan<N> coups = Coups<N>(j.p, j.o);
+        if (x < 0 || y < 0 || x >= N || y >= N) {
+            if (!(x == -1 && y == -1) || !Nul(coups) || Nul(Coups<N>(j.o, j.p)))
+                return -1;
+            position->trait = -position->trait;
+            return 0;
+        }
+        if (!Contient(coups, y * N + x))
+            return -1;
+        Plan<N> f = Retourne<N>(y * N + x, j.p, j.o);
+        for (Plan<N> reste = f; !Nul(reste);) {
+            int c = Extrait(reste);
+            position->cases[c % N][c / N] = static_cast<int8_t>(position->trait);
+        }
+        position->cases[x][y] = static_cast<int8_t>(position->trait);
+        position->trait = -position->trait;
+        return Compte(f);
+    });
+}
+
+bool PartieFinie(const PositionMoteur &position) {
+    return ParTaille(position.taille, [&](auto n) {
+        Jeu<n()> j = JeuDe<n()>(position);
+        return Nul(Coups<n()>(j.p, j.o)) && Nul(Coups<n()>(j.o, j.p));
+    });
+}
+
+int EcartPions(const PositionMoteur &position) {
+    int ecart = 0;
+    for (int x = 0; x < position.taille; x++)
+        for (int y = 0; y < position.taille; y++)
+            ecart += position.cases[x][y];
+    return ecart;
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "jeu/moteur/table.h"
+
+#include <algorithm>
+
+namespace moteur {
+
+namespace {
+
+constexpr uint64_t Melange(uint64_t &etat) {
+    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Fixed keys, the same on every run, so that searches can be replayed.
+constexpr Zobrist FabriqueZobrist() {
+    Zobrist z{};
+    uint64_t etat = 0x466C69706F7261ull;
+    for (auto &couleur : z.pion)
+        for (uint64_t &cle : couleur)
+            cle = Melange(etat);
+    z.trait = Melange(etat);
+    return z;
+}
+
+}  // namespace
+
+const Zobrist zobrist = FabriqueZobrist();
+
+void VideTable(Table *table, int bits) {
+    size_t taille = size_t{1} << bits;
+    if (table->entrees.size() != taille)
+        table->entrees.assign(taille, Entree{});
+    else
+        std::fill(table->entrees.begin(), table->entrees.end(), Entree{});
+    table->masque = (taille / 2) - 1;
+}
+
+const Entree *CherchePosition(const Table &table, uint64_t cle) {
+    const Entree *seau = &table.entrees[2 * (cle & table.masque)];
+    if (seau[0].cle == cle && seau[0].borne)
+        return &seau[0];
+    if (seau[1].cle == cle && seau[1].borne)
+        return &seau[1];
+    return nullptr;
+}
+
+void RangePosition(Table *table, uint64_t cle, int score, int coup, int profondeur, Borne borne) {
+    Entree *seau = &table->entrees[2 * (cle & table->masque)];
+    Entree *cible = seau[1].cle == cle || seau[0].profondeur > seau[1].profondeur ? &seau[1] : &seau[0];
+    if (seau[0].cle == cle)
+        cible = &seau[0];
+    // A shallower result for the same position keeps the deeper one's move when it found none.
+    if (cible->cle == cle && coup == AUCUN_COUP)
+        coup = cible->coup;
+    *cible = Entree{cle, score, static_cast<uint8_t>(coup), static_cast<int8_t>(profondeur), borne, 0};
+}
+
+}  // namespace moteur
