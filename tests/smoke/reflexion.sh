@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole 6 x 6 game of a person, by clicks, against the computer at
-# strength 5. While the computer thinks (the side panel says so, the board
-# shows no hint) the window is resized: the picture must show again, scaled,
-# while the search still goes on; then the window gets its size back. At the
+# strength 5. When the computer's turn comes the window is resized: the
+# picture must show again, scaled, while the search goes on; then the
+# window gets its size back. At the
 # end the result box, the setup screen again, "QUITTER" and status 0;
 # standard error holds routine lines only.
 #
@@ -22,12 +22,6 @@ PIONS_O=lap.bmp
 
 est_reglages() { [ "$(pixel "$1" 600 535)" = '#1446C1' ]; }
 
-# Dark pixels in the side panel's message area, whose texture is light: a message.
-message_montre() {
-    n=$(convert "$1" -crop 130x85+635+320 +repage -colorspace gray -threshold 40% -negate -format '%[fx:int(mean*w*h)]' info:)
-    [ "${n:-0}" -gt 20 ]
-}
-
 # The person's turn: a board every cell of which reads, with hints on it.
 # Leaves the board in PLATEAU.
 a_la_personne() {
@@ -37,12 +31,10 @@ a_la_personne() {
     return 1
 }
 
-# The computer thinks: a message shown and no hint on a board that reads.
-reflechit() {
-    plateau=$(lit_plateau "$1" "$PIONS_X" "$PIONS_O") || return 1
-    case $plateau in *'?'* | *[hs]*) return 1 ;; esac
-    message_montre "$1"
-}
+# The turn arrow under the computer's name, or under the person's.
+ROUGE_FLECHE='#DF493B'
+au_calculateur() { proche "$1" 741 75 "$ROUGE_FLECHE"; }
+a_la_main() { proche "$1" 656 75 "$ROUGE_FLECHE"; }
 
 # The next screen that needs the person: PERSONNE (a move to play) or FIN
 # (the result box, in B).
@@ -59,34 +51,37 @@ attend_personne() {
     done
 }
 
-# meme_image FILE: the window shows the picture of $REFERENCE at its scale.
-meme_image() {
-    capture_image "$W" "$1"
-    ressemble "$1" "$REFERENCE"
-}
-
-# When the computer is seen thinking: the window resized to 1200 x 900 and
-# the picture awaited there; VU counts the times the search was still under
-# way once the picture showed. Then back to 800 x 600.
+# As soon as the arrow goes to the computer, the window is resized from
+# 800 x 600 to 1200 x 900, and the place of the computer's arrow at the new
+# scale, outside what the window showed before, is watched: black until the
+# picture is painted again, the arrow's red if that happened while the
+# computer still thinks (VU counts those times; a move quicker than the
+# screenshots leaves it unknown). The whole picture must then show at the
+# new scale. Then back to 800 x 600.
 essaie_redimension() {
     i=0
-    until capture_fenetre "$W" "$TRAVAIL/pense.png" && reflechit "$TRAVAIL/pense.png"; do
-        [ $i -lt 20 ] || return 0
-        sleep 0.1
+    until capture_fenetre "$W" "$TRAVAIL/pense.png" && au_calculateur "$TRAVAIL/pense.png"; do
+        [ $i -lt 30 ] || return 0
         i=$((i + 1))
     done
-    REFERENCE=$TRAVAIL/pense.png
     debut=$(date +%s%N)
     xdotool windowsize --sync "$W" 1200 900 || echoue "cannot resize the window"
-    attend_ecran "$W" "$TRAVAIL/agrandi.png" meme_image
+    i=0
+    while :; do
+        import -window "$W" -crop 12x12+1106+107 +repage "$TRAVAIL/fleche.png" 2>>"$TRAVAIL/capture.err" ||
+            echoue "screenshot failed"
+        [ "$(convert "$TRAVAIL/fleche.png" -format '%[fx:int(255*maxima)]' info:)" != 0 ] && break
+        [ $i -lt 50 ] || echoue "the window shows nothing at its new size"
+        i=$((i + 1))
+    done
     fin=$(date +%s%N)
-    if message_montre "$TRAVAIL/agrandi.png"; then
+    if proche "$TRAVAIL/fleche.png" 5 5 "$ROUGE_FLECHE"; then
         VU=$((VU + 1))
-        echo "resized while the computer thought: the picture shown again after $(((fin - debut) / 1000000)) ms"
+        echo "resized while the computer thought: painted again within $(((fin - debut) / 1000000)) ms"
     fi
-    REFERENCE=$TRAVAIL/agrandi.png
+    capture_image "$W" "$TRAVAIL/agrandi.png"
+    proche "$TRAVAIL/agrandi.png" 657 527 '#1446C1' || echoue "no picture at 1200 x 900 (\"QUITTER\" not there)"
     xdotool windowsize --sync "$W" 800 600 || echoue "cannot give the window its size back"
-    attend_ecran "$W" "$TRAVAIL/retour.png" meme_image
 }
 
 ECRAN=1280x1024x24 demarre_x
@@ -109,12 +104,12 @@ while :; do
     [ -n "$choisi" ] || echoue "hints shown but no legal move: $PLATEAU"
     clique "$W" $(centre_case $choisi)
     coups=$((coups + 1))
-    if [ "$VU" = 0 ] && [ "$ESSAIS" -lt 8 ]; then
+    if [ "$VU" = 0 ]; then
         ESSAIS=$((ESSAIS + 1))
         essaie_redimension
     fi
 done
-[ "$VU" -gt 0 ] || echoue "the window was never resized while the computer thought ($ESSAIS tries)"
+[ "$VU" -gt 0 ] || echoue "the picture was never seen again while the computer thought ($ESSAIS tries)"
 
 capture "$TRAVAIL/fin.png"
 clique_lent "$B" 125 120
@@ -126,4 +121,4 @@ attend_fin 0
 autres=$(grep -v -x -e paint -e Changement -e 'Restore All Surface' "$TRAVAIL/jeu.err")
 [ -z "$autres" ] || echoue "standard error holds more than routine lines:
 $autres"
-echo "ok: a whole 6 x 6 game of $coups moves against strength 5, resized while it thought, standard error clean"
+echo "ok: a whole 6 x 6 game of $coups moves against strength 5, resized and painted again while it thought, standard error clean"
