@@ -97,9 +97,9 @@ TEST(Lanceur, TrouveSonDossierParProcSinonParSonCheminSinonParLePath) {
         << "the path it was started by, links followed";
     EXPECT_EQ(DossierDuLanceur({sansProc, "flipora", path.c_str()}, &erreur), d + "/jeu/")
         << "a bare name is the first executable file of that name on PATH";
-    for (const char *path : {"/nulle/part", "", static_cast<const char *>(nullptr)}) {
+    for (const char *ailleurs : {"/nulle/part", "", static_cast<const char *>(nullptr)}) {
         erreur = 0;
-        EXPECT_EQ(DossierDuLanceur({sansProc, "flipora-absent", path}, &erreur), "");
+        EXPECT_EQ(DossierDuLanceur({sansProc, "flipora-absent", ailleurs}, &erreur), "");
         EXPECT_EQ(erreur, ENOENT);
     }
     erreur = 0;
