@@ -91,10 +91,12 @@ int LitLigneDeCommande(int argc, char **argv, const TextesOptions &t, int largeu
     case OPTIONS_JEU: break;
     }
     int zoom = options.zoom;
-    if (zoom == 0 && getenv("FLIPORA_ZOOM") != nullptr) {
-        zoom = LitZoom(getenv("FLIPORA_ZOOM"));
+    // Set but empty counts as unset, as it does for the language variables.
+    const char *zoomVariable = getenv("FLIPORA_ZOOM");
+    if (zoom == 0 && zoomVariable != nullptr && zoomVariable[0] != '\0') {
+        zoom = LitZoom(zoomVariable);
         if (zoom == 0)
-            ErreurUsage(t, t.invalide, (std::string("FLIPORA_ZOOM=") + getenv("FLIPORA_ZOOM")).c_str());
+            ErreurUsage(t, t.invalide, (std::string("FLIPORA_ZOOM=") + zoomVariable).c_str());
     }
     int largeurUtile = 0, hauteurUtile = 0;
     int echelle = EchelleBureau();

@@ -10,6 +10,7 @@
 #include "jeu/clavier.h"
 #include "jeu/ecrans.h"
 #include "jeu/presentation.h"
+#include "jeu/regions.h"
 #include "jeu/tour.h"
 
 namespace {
@@ -46,7 +47,8 @@ void RejointImages() {
 
 void OuvreJeu(Application *application) {
     InitialiseEcranPleinEcran(&application->ecran, application->plein_ecran);
-    Fenetre *fenetre = CreeFenetre(0, 0, 800, 600, "Flipora", 120, 202, 187, &application->ecran);
+    Fenetre *fenetre =
+        CreeFenetre(0, 0, LARGEUR_FENETRE, HAUTEUR_FENETRE, "Flipora", 120, 202, 187, &application->ecran);
     if (fenetre == nullptr)
         Abandonne("Impossible de creer la fenetre du jeu");
     application->fenetre = fenetre;
@@ -64,7 +66,7 @@ void QuittePresentation(Application *application) {
     InitialisePartie(&application->partie, application->fenetre, application->ecran);
     application->interface.partie = &application->partie;
     ConstruitReglages(&application->interface);
-    Rafraichit(0, 0, 800, 600, application->fenetre);
+    RafraichitZone(FENETRE_JEU, application->fenetre);
 }
 
 void AttendPartie(Application *application) {

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "jeu/dossier_lanceur.h"
 #include "jeu/langue.h"
 
 namespace {
@@ -20,37 +21,38 @@ namespace {
 const int statut_non_executable = 126;
 const int statut_introuvable = 127;
 
-// The folder of this executable, with its final slash; empty (errno set) when
-// the system does not say.
-std::string DossierDuLanceur() {
-    char chemin[PATH_MAX];
-    ssize_t longueur = readlink("/proc/self/exe", chemin, sizeof chemin);
-    if (longueur <= 0 || size_t(longueur) == sizeof chemin) {
-        if (longueur > 0)
-            errno = ENAMETOOLONG;
-        return "";
-    }
-    std::string dossier(chemin, size_t(longueur));
-    return dossier.substr(0, dossier.rfind('/') + 1);
-}
+// What the command says when it fails, in the language of the program it
+// chose; each takes a path and the system's reason.
+struct MessagesLanceur {
+    const char *dossier;    // its own folder cannot be found from the path it was started by
+    const char *lancement;  // the program cannot be started
+};
+const MessagesLanceur messages_francais = {"flipora : dossier de %s introuvable : %s\n",
+                                           "flipora : impossible de lancer %s : %s\n"};
+const MessagesLanceur messages_anglais = {"flipora: cannot find the folder of %s: %s\n",
+                                          "flipora: cannot start %s: %s\n"};
 
 // Says what could not be had, and why, with the shell's status for it.
-int Echoue(const char *quoi, const char *chemin, int erreur) {
-    fprintf(stderr, "flipora : %s %s : %s\n", quoi, chemin, strerror(erreur));
+int Echoue(const char *message, const char *chemin, int erreur) {
+    fprintf(stderr, message, chemin, strerror(erreur));
     return erreur == ENOENT ? statut_introuvable : statut_non_executable;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string dossier = DossierDuLanceur();
+    EnvironnementLangue langue = LitEnvironnementLangue();
+    const MessagesLanceur &messages = LangueFrancaise(langue) ? messages_francais : messages_anglais;
+    const char *argv0 = argc > 0 ? argv[0] : "";
+    int erreur = 0;
+    std::string dossier = DossierDuLanceur({"/proc/self/exe", argv0, getenv("PATH")}, &erreur);
     if (dossier.empty())
-        return Echoue("dossier introuvable par", "/proc/self/exe", errno);
-    std::string programme = dossier + ProgrammeDeLangue(LitEnvironnementLangue());
+        return Echoue(messages.dossier, argv0, erreur);
+    std::string programme = dossier + ProgrammeDeLangue(langue);
     std::vector<char *> arguments{&programme[0]};
     for (int i = 1; i < argc; i++)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
     execv(programme.c_str(), arguments.data());
-    return Echoue("impossible de lancer", programme.c_str(), errno);
+    return Echoue(messages.lancement, programme.c_str(), errno);
 }

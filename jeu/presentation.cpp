@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jeu/presentation.h"
 
+#include "jeu/regions.h"
 #include "jeu/tables.h"
 
 namespace {
@@ -9,16 +10,19 @@ namespace {
 const char *const texte_credit = "Flipora";
 const char *const texte_version = "Version 1.0";
 
-// Each text is drawn twice, the second layer one pixel off the first, so a
-// thin edge of the first colour shows along two of its sides.
+void EcritDansZone(Zone zone, const char *texte, Couleur couleur, Fenetre *fenetre) {
+    EcritTexteDansRectangle(zone.gauche, zone.haut, zone.droite, zone.bas, texte, police_jeu, couleur, fenetre);
+}
+
+void EcritEnRelief(TexteEnRelief places, const char *texte, Couleur dessous, Couleur dessus, Fenetre *fenetre) {
+    EcritDansZone(places.dessous, texte, dessous, fenetre);
+    EcritDansZone(places.dessus, texte, dessus, fenetre);
+}
+
 void EcritTextes(Fenetre *fenetre) {
-    const char *cliquez = textes_jeu[TEXTE_CLIQUEZ];
-    EcritTexteDansRectangle(629, 541, 790, 581, cliquez, police_jeu, blanc, fenetre);
-    EcritTexteDansRectangle(630, 540, 791, 580, cliquez, police_jeu, noir, fenetre);
-    EcritTexteDansRectangle(0, 556, 295, 596, texte_credit, police_jeu, bleu_fonce, fenetre);
-    EcritTexteDansRectangle(1, 555, 294, 595, texte_credit, police_jeu, blanc, fenetre);
-    EcritTexteDansRectangle(330, 180, 530, 220, texte_version, police_jeu, bleu_fonce, fenetre);
-    EcritTexteDansRectangle(331, 181, 529, 221, texte_version, police_jeu, blanc, fenetre);
+    EcritEnRelief(INVITE_TITRE, textes_jeu[TEXTE_CLIQUEZ], blanc, noir, fenetre);
+    EcritEnRelief(CREDIT_TITRE, texte_credit, bleu_fonce, blanc, fenetre);
+    EcritEnRelief(VERSION_TITRE, texte_version, bleu_fonce, blanc, fenetre);
 }
 
 }  // namespace
@@ -26,7 +30,7 @@ void EcritTextes(Fenetre *fenetre) {
 void AffichePresentation(Fenetre *fenetre) {
     ChargeEtAffichePixmap(fichiers_images[FICHIER_FOND], 0, 0, fenetre);
     EcritTextes(fenetre);
-    Rafraichit(0, 0, 800, 600, fenetre);
+    RafraichitZone(FENETRE_JEU, fenetre);
     // The images and sounds come after the picture is on the screen, so a click
     // made during the loading waits in the queue and ends the title screen at once.
     for (int i = 1; i <= NB_PIXMAPS_JEU; i++) {

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the play screen puts things: the board area and the board slate,
-// the side panel and each of its boxes, and the parts of a board cell.
-// Copies, fills and refreshes exclude a zone's right and bottom edges; a
-// widget made on a zone takes them as its inclusive corners.
+// Where the game puts things: the window; the title screen's texts; on the
+// play screen the board area and the board slate, the side panel and each
+// of its boxes, and the parts of a board cell. Copies, fills and refreshes
+// exclude a zone's right and bottom edges; a widget or a text made on a zone
+// takes them as its inclusive corners.
 #pragma once
 
 #include "ecran/ecran.h"
 #include "jeu/partie.h"
 
 // --- The window -----------------------------------------------------------------
+// The game's window, in its own pixels whatever its size on the screen.
+enum { LARGEUR_FENETRE = 800, HAUTEUR_FENETRE = 600 };
 // The whole window: filled when the play screen is built, refreshed with each new screen.
-constexpr Zone FENETRE_JEU = {0, 0, 800, 600};
+constexpr Zone FENETRE_JEU = {0, 0, LARGEUR_FENETRE, HAUTEUR_FENETRE};
 // Left of the side panel: the carpet, with the board centred on it.
 constexpr Zone ZONE_PLATEAU = {0, 0, 600, 600};
 // The side panel, and what is refreshed after each change in it.
@@ -18,6 +21,19 @@ constexpr Zone PANNEAU = {600, 0, 800, 600};
 // A box of the panel repainted with its texture is tiled from here, so that
 // it joins the tiling of the panel's own frame.
 constexpr int ANCRE_PANNEAU_X = 609, ANCRE_PANNEAU_Y = 9;
+
+// --- The title screen, over its full-window picture ------------------------------
+// A text drawn twice, the upper layer a pixel off the lower one, so that a
+// thin edge of the lower layer's colour shows along two of its sides.
+struct TexteEnRelief {
+    Zone dessous, dessus;
+};
+// The prompt to go on, bottom right.
+constexpr TexteEnRelief INVITE_TITRE = {{629, 541, 790, 581}, {630, 540, 791, 580}};
+// The game's name as its credit, bottom left.
+constexpr TexteEnRelief CREDIT_TITRE = {{0, 556, 295, 596}, {1, 555, 294, 595}};
+// The version, in the calm dark room the picture leaves for it.
+constexpr TexteEnRelief VERSION_TITRE = {{330, 180, 530, 220}, {331, 181, 529, 221}};
 
 // --- The side panel, by side: index 0 for side -1 on the left, 1 for side +1 ---------
 constexpr Zone NOMS[2] = {{610, 35, 700, 60}, {700, 35, 790, 60}};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every bitmap file that the game's tables and the toolkit's icon table
 // name into one folder, synthesises the sounds the game's tables name beside
-// them, and last writes the list of the images:
+// them, and last writes the list of what it wrote, which is what installs:
 //   generateur FOLDER          writes the images, the sounds and FOLDER/donnees.liste
 // The files depend on nothing but this code, so every build makes the same
 // ones. A name in the tables that nothing here answers stops the build.
@@ -68,12 +68,16 @@ bool Ecrit(const std::string &dossier, const std::string &nom, const Toile &t) {
 }
 
 // Written last, so that it stands for a complete run: the build tracks it,
-// and it tells what images the folder holds.
-bool EcritListe(const std::string &dossier, const std::vector<Commande> &commandes) {
+// and it tells what files of the folder are the game's, images then sounds,
+// so that a stray file lying beside them is never installed.
+bool EcritListe(const std::string &dossier, const std::vector<Commande> &commandes,
+                const std::vector<SonGenere> &sons) {
     std::string chemin = dossier + "/donnees.liste";
     std::ofstream liste(chemin, std::ios::trunc);
     for (const Commande &c : commandes)
         liste << c.nom << '\n';
+    for (const SonGenere &son : sons)
+        liste << son.nom << '\n';
     liste.close();
     if (liste)
         return true;
@@ -114,5 +118,5 @@ int main(int argc, char **argv) {
     for (const SonGenere &son : sons)
         if (!EcritSon(dossier, son.nom, son.echantillons))
             return 1;
-    return EcritListe(dossier, commandes) ? 0 : 1;
+    return EcritListe(dossier, commandes, sons) ? 0 : 1;
 }

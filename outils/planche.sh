@@ -20,10 +20,12 @@ trap 'rm -rf "$travail"' EXIT
 
 jeux="t2 lap eb er rob ror vov vor"
 
-# Every image, named: the generator lists what it drew.
+# Every image, named: the generator lists what it wrote, the sounds too.
 [ -r "$dossier/donnees.liste" ] || { echo "$0: no $dossier/donnees.liste: build the images first" >&2; exit 1; }
 liste=""
-while IFS= read -r f; do liste="$liste $dossier/$f"; done <"$dossier/donnees.liste"
+while IFS= read -r f; do
+    case $f in *.bmp) liste="$liste $dossier/$f" ;; esac
+done <"$dossier/donnees.liste"
 # shellcheck disable=SC2086
 montage -label '%t' -font DejaVu-Sans -pointsize 10 -geometry '100x100>+6+6' -tile 10x -background '#777' $liste "$sortie"
 

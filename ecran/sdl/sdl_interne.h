@@ -2,7 +2,7 @@
 // What the SDL port's files share: the records behind the platform's opaque
 // handles, the window list and the message queue, the conversions between
 // SDL's terms and the toolkit's, and the operations the port's table names.
-// Only ecran/sdl includes it.
+// Only ecran/sdl and the test port's input injection include it.
 #pragma once
 
 #include <SDL.h>

@@ -19,13 +19,19 @@ if(TARGET ok_fr)
     install(TARGETS ok_fr ok_en lanceur RUNTIME DESTINATION ${FLIPORA_DOSSIER_PROGRAMMES})
 endif()
 
-# The images and sounds are generated into the build folder; which ones exist
-# is only known once they are built, hence the glob at install time.
-install(CODE "
-    file(GLOB images \"${CMAKE_BINARY_DIR}/*.bmp\" \"${CMAKE_BINARY_DIR}/*.wav\")
-    file(INSTALL \${images} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${FLIPORA_DOSSIER_DONNEES}\")
-")
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icones DESTINATION ${FLIPORA_DOSSIER_DONNEES} OPTIONAL)
+# The images and sounds are generated into the build folder, which may hold
+# other files of those kinds: exactly those the generator lists install,
+# each in its subfolder (the toolkit's icons in icones/).
+install(CODE "set(flipora_generes \"${CMAKE_BINARY_DIR}\")
+    set(flipora_dossier_donnees \"${FLIPORA_DOSSIER_DONNEES}\")")
+install(CODE [[
+    file(STRINGS "${flipora_generes}/donnees.liste" fichiers)
+    foreach(fichier IN LISTS fichiers)
+        cmake_path(GET fichier PARENT_PATH sous_dossier)
+        file(INSTALL "${flipora_generes}/${fichier}"
+            DESTINATION "${CMAKE_INSTALL_PREFIX}/${flipora_dossier_donnees}/${sous_dossier}")
+    endforeach()
+]])
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${FLIPORA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${FLIPORA_ID}.metainfo.xml

@@ -78,6 +78,19 @@ TEST(Options, AideVersionEtErreursTerminentLeProgramme) {
             LitLigneDeCommande(1, avecAide, textes, 800, 600);
         },
         ::testing::ExitedWithCode(STATUT_USAGE), "zoom invalide 'FLIPORA_ZOOM=9'");
+    EXPECT_EXIT(
+        {
+            setenv("FLIPORA_ZOOM", "", 1);
+            unsetenv("GDK_SCALE");
+            unsetenv("QT_SCALE_FACTOR");
+            LitLigneDeCommande(1, avecAide, textes, 800, 600);
+            Fenetre *f = CreeFenetre(0, 0, 200, 150, "Essai", 0, 0, 0, &EcranDeTest());
+            int taille[2] = {};
+            plateforme.TailleSurface(f->surfacePrimaire, &taille[0], &taille[1]);
+            exit(taille[0] == 200 ? 0 : 9);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "set but empty, FLIPORA_ZOOM is unset: the automatic zoom, 1 where no scale is published";
 }
 
 // A window at zoom 2: twice the size on the screen, each pixel a 2 x 2

@@ -15,6 +15,8 @@
 #include "ecran/widgets/focus.h"
 #include "ecran/widgets/texte.h"
 #include "jeu/presentation.h"
+#include "jeu/regions.h"
+#include "pixels.h"
 #include "temporaire.h"
 
 using namespace banc_partie;
@@ -67,6 +69,40 @@ TEST(Titre, DessineSesTextesDeuxFoisPuisChargeLesImages) {
     Clique(10, 10);
     QuittePresentation(&application);
     EXPECT_EQ(fenetre->nbBoutons, 26);
+    ArreteProgramme();
+}
+
+// The title screen covers the window with its picture, brings all of it to
+// the screen, and writes only in the places named for its texts, each of
+// which holds its text.
+TEST(Titre, NEcritQueDansLesPlacesDeSesTextes) {
+    Garde garde;
+    memset(static_cast<void *>(&application), 0, sizeof application);
+    sommeil = [](int) {};
+    OuvreJeu(&application);
+    Fenetre *fenetre = application.fenetre;
+    ASSERT_NE(fenetre, nullptr);
+    const int droite = LARGEUR_FENETRE - 1, bas = HAUTEUR_FENETRE - 1;
+    EXPECT_EQ(PixelEcran(fenetre, droite, bas), Pixel(fenetre, droite, bas));
+    std::vector<uint32_t> titre = Pixels(fenetre, 0, 0, droite, bas);
+    ChargeEtAffichePixmap(fichiers_images[FICHIER_FOND], 0, 0, fenetre);
+    std::vector<uint32_t> image = Pixels(fenetre, 0, 0, droite, bas);
+    ASSERT_EQ(titre.size(), image.size());
+    const TexteEnRelief textes[] = {INVITE_TITRE, CREDIT_TITRE, VERSION_TITRE};
+    auto dans = [](Zone z, int x, int y) { return x >= z.gauche && x <= z.droite && y >= z.haut && y <= z.bas; };
+    int ecrits[3] = {}, dehors = 0;
+    for (int y = 0; y <= bas; y++)
+        for (int x = 0; x <= droite; x++) {
+            if (titre[size_t(y) * LARGEUR_FENETRE + x] == image[size_t(y) * LARGEUR_FENETRE + x])
+                continue;
+            int k = 0;
+            while (k < 3 && !dans(textes[k].dessous, x, y) && !dans(textes[k].dessus, x, y))
+                k++;
+            (k < 3 ? ecrits[k] : dehors)++;
+        }
+    EXPECT_EQ(dehors, 0);
+    for (int k = 0; k < 3; k++)
+        EXPECT_GT(ecrits[k], 0) << "text " << k;
     ArreteProgramme();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test port's input: events queued as the window system would deliver
-// them. Only the test programs link this file.
-#include "sdl_interne.h"
-#include "tests/port/port_essai.h"
+// them, in the SDL port's own terms; the one piece of the test port that
+// sees SDL. Only the test programs link this file.
+#include "ecran/sdl/sdl_interne.h"
+#include "port/port_essai.h"
 
 namespace {
 
