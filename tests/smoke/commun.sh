@@ -93,8 +93,10 @@ demarre_x() {
     affichage=""
     i=0
     while [ $i -lt 100 ]; do
-        if [ -s "$numero" ] && [ "$(wc -l <"$numero")" -ge 1 ]; then
-            affichage=:$(head -n 1 "$numero")
+        # Only a whole number on a line of its own: the server writes it once ready.
+        n=$(sed -n '/^[0-9][0-9]*$/{p;q;}' "$numero")
+        if [ -n "$n" ]; then
+            affichage=:$n
             break
         fi
         kill -0 "$XVFB_PID" 2>/dev/null || break
@@ -118,7 +120,7 @@ demarre_x() {
     i=0
     until xdotool getmouselocation >/dev/null 2>&1; do
         kill -0 "$XVFB_PID" 2>/dev/null || saute "Xvfb does not start: $(cat "$TRAVAIL/xvfb.err")"
-        [ $i -lt 100 ] || saute "Xvfb does not answer on $DISPLAY"
+        [ $i -lt 100 ] || saute "Xvfb does not answer on $DISPLAY (it said '$(cat "$numero")')"
         sleep 0.1
         i=$((i + 1))
     done

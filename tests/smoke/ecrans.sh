@@ -4,6 +4,7 @@
 # setup screen of both builds, the setup screen with the keyboard focus on
 # "JOUER" and the board with the keyboard cell, the play screen on 8 x 8
 # with hints and on 12 x 12, the end-of-game box of a computer game on 6 x 6,
+# strength 5 chosen for both sides and the side panel while it thinks,
 # and the gallery with a text entry being edited, with its file chooser and
 # with its palette; the game full screen on displays of 1920 x 1080 (with
 # the end-of-game box) and 3840 x 2160, and its window resized to 1200 x 900.
@@ -64,7 +65,21 @@ convert "$TRAVAIL/fin.png" -crop 800x600+0+0 +repage "$SORTIES/fin-de-partie.png
 clique_lent "$B" 125 120
 attend_disparition "$B"
 attend_stable "$W" "$TRAVAIL/reglages.png" est_reglages
-clique "$W" 155 547
+# Strength 5 on both sides, and the side panel while the computer thinks on
+# 12 x 12: its notice in the message area, dark on the light texture. The
+# computers read no click: Escape ends it.
+clique "$W" 235 365 # strength 5, left
+clique "$W" 725 370 # strength 5, right
+choisit_taille "$W" 12
+attend_stable "$W" "$SORTIES/reglages-niveau5.png" est_reglages
+clique "$W" 645 547
+reflechit() {
+    n=$(convert "$1" -crop 130x85+635+320 +repage -colorspace gray -threshold 40% -negate \
+        -format '%[fx:int(mean*w*h)]' info:)
+    [ "${n:-0}" -gt 20 ]
+}
+attend_ecran "$W" "$SORTIES/jeu-reflexion.png" reflechit
+touche "$W" Escape
 attend_fin 0
 
 # The English build's setup screen.
