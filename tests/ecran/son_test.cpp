@@ -35,6 +35,13 @@ std::vector<unsigned char> Wav(uint32_t echantillons) {
     return o;
 }
 
+// The file with one field of its format chunk changed.
+std::vector<unsigned char> Change(std::vector<unsigned char> o, size_t position, uint32_t valeur, int octets) {
+    for (int i = 0; i < octets; i++)
+        o[position + i] = (valeur >> (8 * i)) & 0xFF;
+    return o;
+}
+
 // The sound a test loads lives on, as the programs' sounds do.
 Son *sonGarde = nullptr;
 
@@ -48,10 +55,17 @@ TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
     uint32_t trop = static_cast<uint32_t>((OCTETS_MAX_SON - 44) / 2 + 1);
     const std::pair<std::string, std::string> refus[] = {
         {fifo, "pas un fichier ordinaire"},
-        {EcritFichier("abime.wav", abime), "son endommage"},
+        {EcritFichier("abime.wav", abime), "format de son refuse (44100 Hz, 1 voies, codage 119 sur 16 bits)"},
         {EcritFichier("coupe.wav", coupe), "son endommage"},
         {EcritFichier("gros.wav", Wav(trop)), "son trop grand (" + std::to_string(OCTETS_MAX_SON + 2) + " octets)"},
         {EcritFichier("image.wav", {'B', 'M', 0, 0}), "pas un fichier WAV"},
+        // 104 bytes that would decode to 30 s at the mixer's rate, a hundred megabytes on the way.
+        {EcritFichier("1hz.wav", Change(Wav(30), 24, 1, 4)),
+         "format de son refuse (1 Hz, 1 voies, codage 1 sur 16 bits)"},
+        {EcritFichier("3voies.wav", Change(bon, 22, 3, 2)),
+         "format de son refuse (44100 Hz, 3 voies, codage 1 sur 16 bits)"},
+        {EcritFichier("12bits.wav", Change(bon, 34, 12, 2)),
+         "format de son refuse (44100 Hz, 1 voies, codage 1 sur 12 bits)"},
     };
     for (const auto &[nom, raison] : refus) {
         Journal journal;
