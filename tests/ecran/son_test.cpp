@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "banc.h"
+#include "ecran/sdl/mixeur.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::vector<unsigned char> Change(std::vector<unsigned char> o, size_t position,
 Son *sonGarde = nullptr;
 
 TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
+    DemarreSortieEssai();
     std::vector<unsigned char> bon = Wav(400), abime = bon, coupe(bon.begin(), bon.begin() + 60);
     abime[20] = 0x77;  // an encoding nobody knows
     std::string fifo = EcritFichier("attente.wav", {});
@@ -77,6 +79,11 @@ TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
     EXPECT_NE(sonGarde, nullptr);
     EXPECT_EQ(journal.tout(), "") << "a sound that loads says nothing";
     JoueSon(sonGarde);
+    std::vector<int16_t> entendu(400);
+    MixeSons(entendu.data(), 400);
+    for (size_t i = 0; i < entendu.size(); i++)
+        ASSERT_EQ(entendu[i], i / 50 % 2 ? 0x1000 : -0x1000) << "sample " << i << " of the sound loaded, played";
+    ArreteMixeur();
     unlink(fifo.c_str());
 }
 
