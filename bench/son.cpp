@@ -4,7 +4,7 @@
 // people pays) and one right after it, with the output open. Then what a
 // hostile sound file costs to load: a WAV at 1 Hz, 104 bytes.
 //
-//   bench_son [rounds]   (5 by default; each waits 2.5 s for the output to close)
+//   bench_son [rounds]   (5 by default; each waits 5 s for the output to close)
 //   bench_son hostile
 // Run with the audio driver to measure, e.g. SDL_AUDIODRIVER=disk
 // SDL_DISKAUDIOFILE=/dev/null, and SDL_VIDEODRIVER=dummy where there is no display.
@@ -122,7 +122,9 @@ int main(int argc, char **argv) {
     }
     std::vector<double> premiers, suivants;
     for (int i = 0; i < tours; i++) {
-        Patiente(2500);
+        // Two seconds of silence close the output; some sound servers take
+        // more than a second to start consuming a new stream.
+        Patiente(5000);
         premiers.push_back(Joue(son));
         Patiente(100);
         suivants.push_back(Joue(son));
