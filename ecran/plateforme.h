@@ -195,16 +195,19 @@ struct Plateforme {
     // --- Sound
     // Makes the audio output ready; true when a device answers. Without one
     // it is false, and nothing is written about it anywhere; later calls give
-    // the first call's answer. The output runs only while sounds play or have
-    // just played, so that an idle program uses no processor for it.
+    // the first call's answer. The output runs only while sounds play and for
+    // two seconds after the last one, so that an idle program uses no
+    // processor for it; it opens and closes off the caller's thread.
     bool (*OuvreAudio)();
     // Decodes the bytes of a WAV file for the mixer; null when they are not a
     // WAV file it can read, hold no sound or last more than 30 seconds.
     SonPf *(*DecodeSon)(const void *octets, size_t taille);
-    // Starts the sound on a free voice of the mixer and returns at once. A
-    // sound started again less than 25 ms after its last start waits until
-    // then, so that a quick series stays a run of distinct sounds. Nothing
-    // when the output is not open or every voice is taken.
+    // Starts the sound on a free voice of the mixer and returns at once, also
+    // when the output has to open again first. A sound started again less
+    // than 25 ms after its last start waits until then, so that a quick
+    // series stays a run of distinct sounds. Nothing without an output, when
+    // every voice is taken, or for a few seconds after the output failed to
+    // open again.
     void (*JoueSon)(SonPf *son);
     // Stops every sound, playing or waiting to start.
     void (*CoupeSons)();

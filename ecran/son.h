@@ -19,9 +19,10 @@ typedef SonPf Son;
 
 // Loads a WAV file, a relative name read from the image folder as images
 // are (CheminImage). Null, with one diagnostic line naming the file and
-// saying why, when it is missing, not a regular file, over OCTETS_MAX_SON or
-// not a WAV file the platform can decode. While sound is on, the first sound
-// loaded opens the audio output.
+// saying why, when it is missing, not a regular file, over OCTETS_MAX_SON,
+// not at 8 to 192 kHz on one or two channels in a common encoding (PCM,
+// float, A-law, mu-law, ADPCM), or not a WAV file the platform can decode.
+// While sound is on, the first sound loaded opens the audio output.
 Son *ChargeSon(const char *nom);
 // Starts the sound and returns at once; nothing for a null sound or while sound is off.
 void JoueSon(Son *son);

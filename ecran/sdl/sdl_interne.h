@@ -99,6 +99,11 @@ void OublieDemandesFin();
 int VirtuelDeTouche(const SDL_Keysym &touche);
 SDL_Keysym ToucheDeVirtuel(int virtuel);
 
+// Standard error as the program found it, for the diagnostics: the audio
+// keeper silences descriptor 2 while a device opens, on its own thread, and a
+// line the program writes meanwhile must still be seen. Taken on first use.
+FILE *CanalDiagnostics();
+
 // Windows-1252 text as UTF-8, and UTF-8 as the Windows-1252 codes it has.
 std::string Utf8De1252(const char *texte);
 std::vector<int> CodesDeUtf8(const char *texte);
@@ -184,10 +189,6 @@ void PfTailleTexte(PolicePf *police, const char *texte, int *largeur, int *haute
 int PfEcritTexte(Surface *surface, PolicePf *police, int x, int y, const char *texte, uint32_t rgb,
                  const RectanglePf &clip);
 bool PfOuvreAudio();
-// True for the audio's own event that says its sounds may be over; the main
-// thread then closes the output if they are, so that idle means no processor.
-bool EstSilence(const SDL_Event &e);
-void FermeSiSilence();
 SonPf *PfDecodeSon(const void *octets, size_t taille);
 void PfJoueSon(SonPf *son);
 void PfCoupeSons();

@@ -3,7 +3,9 @@
 // backend's edges, and the diagnostics on standard error.
 #include "sdl_interne.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -196,10 +198,22 @@ int PfEcritTexte(Surface *surface, PolicePf *police, int x, int y, const char *t
     return code;
 }
 
+FILE *CanalDiagnostics() {
+    static FILE *canal = [] {
+        int copie = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        FILE *f = copie >= 0 ? fdopen(copie, "w") : nullptr;
+        if (f == nullptr && copie >= 0)
+            close(copie);
+        return f != nullptr ? f : stderr;
+    }();
+    return canal;
+}
+
 void PfEcritDiagnostic(const char *texte) {
     std::string utf8 = Utf8De1252(texte);
-    fputs(utf8.c_str(), stderr);
+    FILE *canal = CanalDiagnostics();
+    fputs(utf8.c_str(), canal);
     if (utf8.empty() || utf8.back() != '\n')
-        fputc('\n', stderr);
-    fflush(stderr);
+        fputc('\n', canal);
+    fflush(canal);
 }

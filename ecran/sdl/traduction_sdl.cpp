@@ -95,10 +95,6 @@ bool Traduit(const SDL_Event &e, Message *m) {
         *m = Message{nullptr, MSG_REVEIL, 0, 0};
         return true;
     }
-    if (EstSilence(e)) {
-        FermeSiSilence();
-        return false;
-    }
     switch (e.type) {
     case SDL_WINDOWEVENT: {
         FenetrePf *f = FenetreDeId(e.window.windowID);

@@ -4,12 +4,40 @@
 #include "temporaire.h"
 
 #include <unistd.h>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+
+#include "ecran/sdl/mixeur.h"
 
 std::vector<std::string> lignesDebogage;
+SortieEssai sortieEssai;
 
 namespace {
+
+std::mutex verrouOuverture;
+std::condition_variable relache;
+bool ouvertureRetenue = false;
+
+bool OuvreEssai(void *) {
+    std::unique_lock<std::mutex> l(verrouOuverture);
+    relache.wait_for(l, std::chrono::seconds(10), [] { return !ouvertureRetenue; });
+    sortieEssai.essais++;
+    sortieEssai.fil = std::this_thread::get_id();
+    sortieEssai.ouverte = !sortieEssai.refuse;
+    return sortieEssai.ouverte;
+}
+
+void FermeEssai(void *) {
+    sortieEssai.fermetures++;
+    sortieEssai.ouverte = false;
+}
+
+uint64_t MillisecondesEssai(void *) {
+    return sortieEssai.millisecondes;
+}
 
 void Capture(const char *texte) {
     lignesDebogage.push_back(texte);
@@ -82,4 +110,16 @@ std::string EcritFichier(const std::string &nom, const std::vector<unsigned char
         fclose(f);
     }
     return chemin;
+}
+
+void DemarreSortieEssai() {
+    ArreteMixeur();
+    sortieEssai = SortieEssai{};
+    DemarreMixeur(SortieAudio{OuvreEssai, FermeEssai, MillisecondesEssai, nullptr});
+}
+
+void RetientOuverture(bool retenue) {
+    std::lock_guard<std::mutex> l(verrouOuverture);
+    ouvertureRetenue = retenue;
+    relache.notify_all();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ecran/ecran.h"
@@ -29,3 +30,19 @@ extern std::vector<std::string> lignesDebogage;
 void VideFile();
 // Writes a file of bytes, returns its path in the test's temporary folder.
 std::string EcritFichier(const std::string &nom, const std::vector<unsigned char> &octets);
+
+// The audio output of the mixer's tests, in place of a device: it opens at
+// once unless it refuses, and the test mixes by hand (MixeSons). The test
+// reads it after AttendGardien, which makes the keeper's doings visible.
+struct SortieEssai {
+    bool refuse;             // openings fail
+    bool ouverte;            // opened and not closed since
+    int essais, fermetures;  // openings tried, closings
+    uint64_t millisecondes;  // the clock the mixer reads
+    std::thread::id fil;     // the thread the last opening ran on
+};
+extern SortieEssai sortieEssai;
+// Starts the mixer afresh on the stand-in, which it opens once; ArreteMixeur stops it.
+void DemarreSortieEssai();
+// While held, an opening waits (ten seconds at most) until it is let go.
+void RetientOuverture(bool retenue);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "banc.h"
+#include "ecran/sdl/mixeur.h"
 
 namespace {
 
@@ -35,10 +36,18 @@ std::vector<unsigned char> Wav(uint32_t echantillons) {
     return o;
 }
 
+// The file with one field of its format chunk changed.
+std::vector<unsigned char> Change(std::vector<unsigned char> o, size_t position, uint32_t valeur, int octets) {
+    for (int i = 0; i < octets; i++)
+        o[position + i] = (valeur >> (8 * i)) & 0xFF;
+    return o;
+}
+
 // The sound a test loads lives on, as the programs' sounds do.
 Son *sonGarde = nullptr;
 
 TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
+    DemarreSortieEssai();
     std::vector<unsigned char> bon = Wav(400), abime = bon, coupe(bon.begin(), bon.begin() + 60);
     abime[20] = 0x77;  // an encoding nobody knows
     std::string fifo = EcritFichier("attente.wav", {});
@@ -48,10 +57,17 @@ TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
     uint32_t trop = static_cast<uint32_t>((OCTETS_MAX_SON - 44) / 2 + 1);
     const std::pair<std::string, std::string> refus[] = {
         {fifo, "pas un fichier ordinaire"},
-        {EcritFichier("abime.wav", abime), "son endommage"},
+        {EcritFichier("abime.wav", abime), "format de son refuse (44100 Hz, 1 voies, codage 119 sur 16 bits)"},
         {EcritFichier("coupe.wav", coupe), "son endommage"},
         {EcritFichier("gros.wav", Wav(trop)), "son trop grand (" + std::to_string(OCTETS_MAX_SON + 2) + " octets)"},
         {EcritFichier("image.wav", {'B', 'M', 0, 0}), "pas un fichier WAV"},
+        // 104 bytes that would decode to 30 s at the mixer's rate, a hundred megabytes on the way.
+        {EcritFichier("1hz.wav", Change(Wav(30), 24, 1, 4)),
+         "format de son refuse (1 Hz, 1 voies, codage 1 sur 16 bits)"},
+        {EcritFichier("3voies.wav", Change(bon, 22, 3, 2)),
+         "format de son refuse (44100 Hz, 3 voies, codage 1 sur 16 bits)"},
+        {EcritFichier("12bits.wav", Change(bon, 34, 12, 2)),
+         "format de son refuse (44100 Hz, 1 voies, codage 1 sur 12 bits)"},
     };
     for (const auto &[nom, raison] : refus) {
         Journal journal;
@@ -63,6 +79,11 @@ TEST(Sons, UnFichierRefuseEstUneLigneQuiLeNommeSansBloquer) {
     EXPECT_NE(sonGarde, nullptr);
     EXPECT_EQ(journal.tout(), "") << "a sound that loads says nothing";
     JoueSon(sonGarde);
+    std::vector<int16_t> entendu(400);
+    MixeSons(entendu.data(), 400);
+    for (size_t i = 0; i < entendu.size(); i++)
+        ASSERT_EQ(entendu[i], i / 50 % 2 ? 0x1000 : -0x1000) << "sample " << i << " of the sound loaded, played";
+    ArreteMixeur();
     unlink(fifo.c_str());
 }
 
