@@ -177,6 +177,23 @@ TEST_P(Ordinateurs, JouentLaPartieEntiereAvantQueLaBoucleNAttende) {
 
 INSTANTIATE_TEST_SUITE_P(TaillesDePlateau, Ordinateurs, ::testing::Values(6, 8, 10, 12));
 
+// The searching strengths play through the same path as the others, on a
+// worker thread, drawing from a random sequence of their own: a whole game
+// leaves the C library's, which strengths 1 to 3 draw from, where it was.
+TEST_F(Ordinateurs, LesNiveauxQuiCherchentLaissentLaSuiteDuJeuIntacte) {
+    Garde garde(120);
+    ChoisitJoueur(-1, 4);
+    ChoisitJoueur(1, 4);
+    ChoisitTaille(6);
+    srand(777);
+    const int suivant = rand();
+    srand(777);
+    Lance();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(rand(), suivant);
+    EXPECT_GT(Pions(-1) + Pions(1), 4);
+}
+
 class PartieMixte : public Programme {};
 
 TEST_F(PartieMixte, LOrdinateurEnPremierJoueAvantLaPremiereAttente) {
