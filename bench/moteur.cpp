@@ -88,8 +88,8 @@ int Joue(int niveau, const char *chemin) {
         double s = Secondes(chrono);
         char nom[5];
         NommeCase(r.x, r.y, nom);
-        printf("%4d %-4s %+4d depth %2d %s %8.3f s\n", numero, nom, r.score, r.profondeur,
-               r.exact ? "exact" : "     ", s);
+        printf("%4d %-4s %+4d depth %2d %s %8.3f s\n", numero, nom, r.score, r.profondeur, r.exact ? "exact" : "     ",
+               s);
     });
 }
 

@@ -68,7 +68,8 @@ ResultatMoteur Lance(const PositionMoteur &position, const BudgetMoteur &budget,
     r.prochainControle = CONTROLE;
     r.arret = arret;
     r.avecLimite = budget.limite > 0;
-    r.limite = Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(budget.limite));
+    r.limite =
+        Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(budget.limite));
     return ChercheRacine<N>(r, JeuDe<N>(position), position.trait < 0 ? 0 : 1, budget, graine);
 }
 

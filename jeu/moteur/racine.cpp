@@ -15,7 +15,7 @@ enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 4 };
 
 // What one iteration at the root found.
 struct Iteration {
-    int meilleur;   // index of the best move in the list
+    int meilleur;  // index of the best move in the list
     int score;
     bool finie;
     bool prouvee;  // cut short, but after a move other than the first was proved better than it
@@ -55,8 +55,8 @@ void ListeRacine(const Jeu<N> &j, Racine<N> *racine) {
 // Searches every root move at one depth within (alpha, beta). With a margin, the moves after the first are tested
 // against the best so far less the margin, so that those close to the best get a score at or above it.
 template <int N>
-Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine<N> *racine, int profondeur,
-                int alpha, int beta, int marge) {
+Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine<N> *racine, int profondeur, int alpha,
+                int beta, int marge) {
     Iteration it = {0, -INFINI, true, false};
     int a = alpha;
     for (int i = 0; i < racine->n; i++) {
