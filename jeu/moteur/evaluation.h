@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "jeu/moteur/moteur.h"
 #include "jeu/moteur/regles.h"
 
 namespace moteur {
@@ -22,6 +23,8 @@ enum Trait {
     NB_TRAITS
 };
 enum { NB_STADES = 6, NB_TAILLES = 4 };
+static_assert(static_cast<int>(NB_TRAITS) == MOTEUR_NB_TRAITS && static_cast<int>(NB_STADES) == MOTEUR_NB_STADES,
+              "the public counts follow the evaluation");
 
 // Weights in hundredths of a disc, by board size (6, 8, 10, 12), stage and feature.
 extern const int16_t poids_appris[NB_TAILLES][NB_STADES][NB_TRAITS];

@@ -64,7 +64,7 @@ ResultatMoteur Lance(const PositionMoteur &position, const BudgetMoteur &budget,
     Recherche r{};
     r.table = &tables.milieu;
     r.tableFinale = &tables.finale;
-    r.poids = budget.poids ? budget.poids : &poids_appris[(N - 6) / 2][0][0];
+    r.poids = budget.poids ? budget.poids : PoidsMoteur(N, true);
     r.prochainControle = CONTROLE;
     r.arret = arret;
     r.avecLimite = budget.limite > 0;
@@ -110,7 +110,7 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
         const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
         return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 150, nullptr};
     }
-    const int exacts[4] = {22, 21, 18, 16};
+    const int exacts[4] = {22, 20, 18, 16};
     return {0.35, 1.8, 60, exacts[rang], 6, 60, nullptr};
 }
 
@@ -182,6 +182,19 @@ bool PartieFinie(const PositionMoteur &position) {
         Jeu<n()> j = JeuDe<n()>(position);
         return Nul(Coups<n()>(j.p, j.o)) && Nul(Coups<n()>(j.o, j.p));
     });
+}
+
+int TraitsPosition(const PositionMoteur &position, int32_t *traits) {
+    return ParTaille(position.taille, [&](auto n) {
+        Jeu<n()> j = JeuDe<n()>(position);
+        Traits<n()>(j, traits);
+        return Stade(Compte(j.p | j.o), n() * n());
+    });
+}
+
+const int16_t *PoidsMoteur(int taille, bool appris) {
+    int rang = (taille - 6) / 2;
+    return appris ? &poids_appris[rang][0][0] : &poids_main[rang][0][0];
 }
 
 int EcartPions(const PositionMoteur &position) {

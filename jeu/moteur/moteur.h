@@ -13,7 +13,11 @@
 #include <atomic>
 #include <cstdint>
 
-enum { MOTEUR_TAILLE_MAX = 12 };
+enum {
+    MOTEUR_TAILLE_MAX = 12,
+    MOTEUR_NB_TRAITS = 9,  // features of the evaluation
+    MOTEUR_NB_STADES = 6   // game stages, each with its own weights
+};
 
 // A position handed to the engine, which keeps its own copy: the N x N cells [x][y] (column, row from the top-left),
 // -1, 0 or +1, and the side to move.
@@ -72,6 +76,12 @@ int JoueCoupMoteur(PositionMoteur *position, int x, int y);
 bool PartieFinie(const PositionMoteur &position);
 // Discs of side +1 minus discs of side -1.
 int EcartPions(const PositionMoteur &position);
+
+// The evaluation's features of a position from the side to move's view (MOTEUR_NB_TRAITS of them: mobility,
+// potential mobility, corners, X cells, C cells, stable edge discs, discs, parity, 1); returns its stage.
+int TraitsPosition(const PositionMoteur &position, int32_t *traits);
+// The weights the engine evaluates with on a board of that size, MOTEUR_NB_STADES rows of MOTEUR_NB_TRAITS.
+const int16_t *PoidsMoteur(int taille, bool appris);
 
 // Reads one line of the shared text format: N x N characters 'X' (side -1), 'O' (side +1) or '-' from a1 row by
 // row, a space, the side to move 'X' or 'O', anything after ';' ignored. On a refusal returns false and points
