@@ -114,8 +114,10 @@ void Resout(double a[nb_traits][nb_traits], double *b, double *x) {
     }
 }
 
-// Fits one stage's weights to the final differences, in hundredths of a disc; false with too few positions.
-bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues, int stade, int16_t *poids) {
+// Fits one stage's weights to the final differences, in hundredths of a disc, near the hand-set ones `reference`;
+// false with too few positions.
+bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues, int stade, const int16_t *reference,
+            int16_t *poids) {
     double a[nb_traits][nb_traits] = {}, b[nb_traits] = {}, x[nb_traits] = {};
     int n = 0;
     for (size_t i = 0; i < exemples.size(); i++) {
@@ -133,8 +135,12 @@ bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues
     fprintf(stderr, "stage %d: %d positions\n", stade, n);
     if (n < 1000)
         return false;
-    for (int l = 0; l < nb_traits; l++)
-        a[l][l] += 1.0 + 0.001 * n;  // ridge: keeps rare features (corners early on) from wild values
+    // Ridge towards the hand-set weights: a feature rare at this stage (corners early on) keeps its hand-set
+    // weight instead of a wild one, while the common ones follow the data.
+    for (int l = 0; l < nb_traits; l++) {
+        a[l][l] += 0.01 * n;
+        b[l] += 0.01 * n * reference[l];
+    }
     Resout(a, b, x);
     for (int l = 0; l < nb_traits; l++)
         poids[l] = static_cast<int16_t>(std::lround(std::fmax(-30000.0, std::fmin(30000.0, x[l]))));
@@ -153,20 +159,20 @@ int main(int argc, char **argv) {
     int match = argc > 5 ? atoi(argv[5]) : 200;
     if (taille < 6 || taille > MOTEUR_TAILLE_MAX || taille % 2 || parties < 1 || profondeur < 1)
         return 2;
-    const int16_t *main = PoidsMoteur(taille, false);
+    const int16_t *reference = PoidsMoteur(taille, false);
 
     std::vector<Exemple> exemples;
     std::vector<int> issues;
     for (int i = 0; i < parties; i++) {
-        int issue = Partie(Ouverture(taille, etat), profondeur, main, main, &exemples);
+        int issue = Partie(Ouverture(taille, etat), profondeur, reference, reference, &exemples);
         issues.resize(exemples.size(), issue);
     }
     // A stage the random openings leave too few positions of takes the next stage's weights.
     int16_t appris[nb_stades][nb_traits];
     for (int s = nb_stades - 1; s >= 0; s--)
-        if (!Ajuste(exemples, issues, s, appris[s]))
-            std::copy(s + 1 < nb_stades ? appris[s + 1] : main + s * nb_traits,
-                      (s + 1 < nb_stades ? appris[s + 1] : main + s * nb_traits) + nb_traits, appris[s]);
+        if (!Ajuste(exemples, issues, s, reference + s * nb_traits, appris[s]))
+            std::copy(s + 1 < nb_stades ? appris[s + 1] : reference + s * nb_traits,
+                      (s + 1 < nb_stades ? appris[s + 1] : reference + s * nb_traits) + nb_traits, appris[s]);
 
     // Each opening twice, the fitted weights moving first, then second.
     int points = 0;  // two per win, one per draw, for the fitted weights
@@ -174,8 +180,8 @@ int main(int argc, char **argv) {
     for (int i = 0; i < match; i++) {
         if (i % 2 == 0)
             depart = Ouverture(taille, etat);
-        int e = i % 2 == 0 ? -Partie(depart, profondeur, &appris[0][0], main, nullptr)
-                           : Partie(depart, profondeur, main, &appris[0][0], nullptr);
+        int e = i % 2 == 0 ? -Partie(depart, profondeur, &appris[0][0], reference, nullptr)
+                           : Partie(depart, profondeur, reference, &appris[0][0], nullptr);
         points += e > 0 ? 2 : e == 0 ? 1 : 0;
     }
     printf("// %dx%d: %d games at depth %d, seed %s; fitted against hand-set over %d games: %.1f %%\n", taille, taille,

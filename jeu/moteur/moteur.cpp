@@ -20,7 +20,13 @@ struct Tables {
     std::mutex verrou;
     Table milieu;
     Table finale;
+    BudgetMoteur dernier;  // the budget of the last search
 };
+
+bool MemeBudget(const BudgetMoteur &a, const BudgetMoteur &b) {
+    return a.secondes == b.secondes && a.limite == b.limite && a.profondeur == b.profondeur &&
+           a.videsExacts == b.videsExacts && a.poids == b.poids;
+}
 
 Tables &TablesMoteur() {
     static Tables tables;
@@ -59,8 +65,13 @@ ResultatMoteur Lance(const PositionMoteur &position, const BudgetMoteur &budget,
                      const std::atomic<bool> *arret) {
     Tables &tables = TablesMoteur();
     std::lock_guard<std::mutex> garde(tables.verrou);
-    VideTable(&tables.milieu, BITS_TABLE);
-    VideTable(&tables.finale, BITS_TABLE_FINALE);
+    // A search on a clock keeps what the previous one found, when it searched alike: a strength does not play
+    // with its opponent's deeper results. One without a clock starts afresh, so that it can be replayed.
+    bool reprend = (budget.secondes > 0 || budget.limite > 0) && MemeBudget(budget, tables.dernier);
+    tables.dernier = budget;
+    void (*prepare)(Table *, int) = reprend ? VieillitTable : VideTable;
+    prepare(&tables.milieu, BITS_TABLE);
+    prepare(&tables.finale, BITS_TABLE_FINALE);
     Recherche r{};
     r.table = &tables.milieu;
     r.tableFinale = &tables.finale;
