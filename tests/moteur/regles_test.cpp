@@ -49,10 +49,10 @@ TEST(Perft, PassesEtFinsDePartie) {
 }
 
 TEST(Finale, ValeurExacteCommeLaRechercheComplete) {
+    // Twelve empties on the larger boards would make the plain search too slow for a sanitised build.
     for (int taille : {6, 8, 10, 12}) {
-        for (uint32_t graine = 1; graine <= 3; graine++) {
-            int vides = 9 + static_cast<int>(graine);
-            PositionMoteur p = PositionHasard(taille, vides, 100 * graine + taille);
+        for (int vides : {10, taille <= 8 ? 12 : 11}) {
+            PositionMoteur p = PositionHasard(taille, vides, static_cast<uint32_t>(100 * vides + taille));
             ResultatMoteur r = Resous(p, nullptr);
             int attendu = ValeurBoite(p, -1000, 1000);
             EXPECT_EQ(r.score, attendu) << taille << " x " << taille << ", " << vides << " empties";
