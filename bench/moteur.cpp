@@ -29,7 +29,8 @@ int Perft(int taille, int profondeur) {
     for (int p = 1; p <= profondeur; p++) {
         Chrono chrono = LanceChrono();
         Perft(depart, p, comptes);
-        printf("%2d %14llu %10.3f s\n", p, static_cast<unsigned long long>(comptes[p - 1]), Secondes(chrono));
+        printf("%2d %14llu %10.3f s (processor %.3f s)\n", p, static_cast<unsigned long long>(comptes[p - 1]),
+               Secondes(chrono), SecondesProcesseur(chrono));
         fflush(stdout);
     }
     return 0;
@@ -64,20 +65,23 @@ int ParcourtFichier(const char *chemin, F traite) {
 }
 
 int Resous(const char *chemin) {
-    double total = 0;
+    double total = 0, totalProcesseur = 0, pire = 0;
     uint64_t noeuds = 0;
     int statut = ParcourtFichier(chemin, [&](int numero, const PositionMoteur &position) {
         Chrono chrono = LanceChrono();
         ResultatMoteur r = Resous(position, nullptr);
-        double s = Secondes(chrono);
+        double s = Secondes(chrono), sp = SecondesProcesseur(chrono);
         total += s;
+        totalProcesseur += sp;
+        pire = sp > pire ? sp : pire;
         noeuds += r.noeuds;
         char nom[5];
         NommeCase(r.x, r.y, nom);
-        printf("%4d %-4s %+4d %12llu nodes %8.3f s %6.2f Mn/s\n", numero, nom, r.score,
-               static_cast<unsigned long long>(r.noeuds), s, r.noeuds / (s > 0 ? s : 1e-9) / 1e6);
+        printf("%4d %-4s %+4d %12llu nodes %8.3f s (processor %.3f s) %6.2f Mn/s\n", numero, nom, r.score,
+               static_cast<unsigned long long>(r.noeuds), s, sp, r.noeuds / (sp > 0 ? sp : 1e-9) / 1e6);
     });
-    printf("total %.3f s, %llu nodes\n", total, static_cast<unsigned long long>(noeuds));
+    printf("total %.3f s (processor %.3f s, longest %.3f s), %llu nodes\n", total, totalProcesseur, pire,
+           static_cast<unsigned long long>(noeuds));
     return statut;
 }
 
@@ -88,8 +92,8 @@ int Joue(int niveau, const char *chemin) {
         double s = Secondes(chrono);
         char nom[5];
         NommeCase(r.x, r.y, nom);
-        printf("%4d %-4s %+4d depth %2d %s %8.3f s\n", numero, nom, r.score, r.profondeur,
-               r.exact ? "exact" : "     ", s);
+        printf("%4d %-4s %+4d depth %2d %s %8.3f s\n", numero, nom, r.score, r.profondeur, r.exact ? "exact" : "     ",
+               s);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "bench/moteur/outils.h"
 #include "ecran/ecran.h"
 #include "jeu/demarrage.h"
+#include "jeu/moteur/regles.h"
 #include "jeu/ordinateur.h"
 #include "jeu/partie.h"
 #include "jeu/tables.h"
@@ -28,51 +29,69 @@ void ChoisitBudget(const PositionMoteur &position, uint64_t graine, void *donnee
 }
 
 // The plain evaluation: corners and mobility, the disc difference once the game is over.
-int EvaluationSimple(const PositionMoteur &position) {
-    int n = position.taille - 1, coins = 0, mobilite = 0;
-    const int xs[4] = {0, n, 0, n}, ys[4] = {0, 0, n, n};
-    for (int i = 0; i < 4; i++)
-        coins += position.cases[xs[i]][ys[i]] * position.trait;
-    PositionMoteur autre = position;
-    autre.trait = -autre.trait;
-    for (int x = 0; x <= n; x++)
-        for (int y = 0; y <= n; y++)
-            mobilite += CoupPermis(position, x, y) - CoupPermis(autre, x, y);
-    return 25 * coins + mobilite;
+template <int N>
+int EvaluationSimple(const moteur::Jeu<N> &j) {
+    using namespace moteur;
+    const Plan<N> &coins = Masques<N>::coins;
+    return 25 * (Compte(j.p & coins) - Compte(j.o & coins)) + Compte(Coups<N>(j.p, j.o)) - Compte(Coups<N>(j.o, j.p));
 }
 
-int AlphaBeta(const PositionMoteur &position, int profondeur, int alpha, int beta, int *meilleurX, int *meilleurY) {
-    if (PartieFinie(position))
-        return 1000 * EcartPions(position) * position.trait;
+// A plain fixed-depth alpha-beta, moves in cell order, on the engine's bit sets.
+template <int N>
+int AlphaBeta(const moteur::Jeu<N> &j, int profondeur, int alpha, int beta, int *meilleurCoup) {
+    using namespace moteur;
+    Plan<N> coups = Coups<N>(j.p, j.o);
+    if (Nul(coups)) {
+        if (Nul(Coups<N>(j.o, j.p)))
+            return 1000 * (Compte(j.p) - Compte(j.o));
+        if (profondeur == 0)
+            return EvaluationSimple(j);
+        return -AlphaBeta(Passe(j), profondeur - 1, -beta, -alpha, nullptr);
+    }
     if (profondeur == 0)
-        return EvaluationSimple(position);
+        return EvaluationSimple(j);
     int meilleur = -1000000;
-    bool joue = false;
-    for (int x = 0; x < position.taille; x++) {
-        for (int y = 0; y < position.taille; y++) {
-            PositionMoteur suite = position;
-            if (JoueCoupMoteur(&suite, x, y) < 0)
-                continue;
-            joue = true;
-            int v = -AlphaBeta(suite, profondeur - 1, -beta, -(alpha > meilleur ? alpha : meilleur), nullptr, nullptr);
-            if (v > meilleur) {
-                meilleur = v;
-                if (meilleurX)
-                    *meilleurX = x, *meilleurY = y;
-                if (v >= beta)
-                    return v;
-            }
+    while (!Nul(coups)) {
+        int c = Extrait(coups);
+        int v = -AlphaBeta(Joue(j, c, Retourne<N>(c, j.p, j.o)), profondeur - 1, -beta,
+                           -(alpha > meilleur ? alpha : meilleur), nullptr);
+        if (v > meilleur) {
+            meilleur = v;
+            if (meilleurCoup)
+                *meilleurCoup = c;
+            if (v >= beta)
+                break;
         }
     }
-    if (joue)
-        return meilleur;
-    PositionMoteur suite = position;
-    JoueCoupMoteur(&suite, -1, -1);
-    return -AlphaBeta(suite, profondeur - 1, -beta, -alpha, nullptr, nullptr);
+    return meilleur;
+}
+
+template <int N>
+void ChoisitSimpleTaille(const PositionMoteur &position, int profondeur, int *x, int *y) {
+    moteur::Jeu<N> j{};
+    for (int cx = 0; cx < N; cx++) {
+        for (int cy = 0; cy < N; cy++) {
+            int v = position.cases[cx][cy] * position.trait;
+            if (v > 0)
+                j.p |= moteur::Singleton<moteur::Plan<N>>(cy * N + cx);
+            else if (v < 0)
+                j.o |= moteur::Singleton<moteur::Plan<N>>(cy * N + cx);
+        }
+    }
+    int c = -1;
+    AlphaBeta(j, profondeur, -1000000, 1000000, &c);
+    *x = c % N;
+    *y = c / N;
 }
 
 void ChoisitSimple(const PositionMoteur &position, uint64_t, void *donnee, int *x, int *y) {
-    AlphaBeta(position, static_cast<int>(reinterpret_cast<intptr_t>(donnee)), -1000000, 1000000, x, y);
+    int profondeur = static_cast<int>(reinterpret_cast<intptr_t>(donnee));
+    switch (position.taille) {
+    case 6: ChoisitSimpleTaille<6>(position, profondeur, x, y); break;
+    case 10: ChoisitSimpleTaille<10>(position, profondeur, x, y); break;
+    case 12: ChoisitSimpleTaille<12>(position, profondeur, x, y); break;
+    default: ChoisitSimpleTaille<8>(position, profondeur, x, y); break;
+    }
 }
 
 // The game window that strength 3's scan draws into, opened on first use.
@@ -88,9 +107,12 @@ Fenetre *FenetreJeu() {
         abort();
     police_jeu = OuvrePolice("lucidasans-18", 20, fenetre);
     AlloueCouleurs(fenetre);
-    Surface *fond = nullptr;
-    plateforme.CreeSurface(fenetre->directDraw, 50, 50, &fond);
-    pixmaps_jeu[PIXMAP_PLATEAU] = fond;
+    // Blank stand-ins for the images the scan paints with.
+    for (int image : {PIXMAP_PLATEAU, PIXMAP_COTE}) {
+        Surface *surface = nullptr;
+        plateforme.CreeSurface(fenetre->directDraw, 50, 50, &surface);
+        pixmaps_jeu[image] = surface;
+    }
     return fenetre;
 }
 

@@ -6,18 +6,27 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 #include "jeu/moteur/moteur.h"
 
-using Chrono = std::chrono::steady_clock::time_point;
+// A stopwatch of both the wall clock and the processor time, which a busy machine shares out.
+struct Chrono {
+    std::chrono::steady_clock::time_point mur;
+    std::clock_t processeur;
+};
 
 // Starts a stopwatch.
 inline Chrono LanceChrono() {
-    return std::chrono::steady_clock::now();
+    return {std::chrono::steady_clock::now(), std::clock()};
 }
-// Seconds since the stopwatch started.
+// Wall-clock seconds since the stopwatch started.
 inline double Secondes(Chrono debut) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut.mur).count();
+}
+// Processor seconds of the program since the stopwatch started.
+inline double SecondesProcesseur(Chrono debut) {
+    return static_cast<double>(std::clock() - debut.processeur) / CLOCKS_PER_SEC;
 }
 
 // A player: chooses a legal move of a position that has one; `graine` is the game's seed.

@@ -112,7 +112,8 @@ int JoueMatch(int taille, const char *a, const char *b, int parties) {
         // Each opening is played twice, A moving first then second.
         PositionMoteur depart = OuvertureAuHasard(taille, 7 + i / 2);
         bool aNoir = i % 2 == 0;
-        int e = aNoir ? -JouePartie(depart, ja, jb, i, nullptr, nullptr) : JouePartie(depart, jb, ja, i, nullptr, nullptr);
+        int e =
+            aNoir ? -JouePartie(depart, ja, jb, i, nullptr, nullptr) : JouePartie(depart, jb, ja, i, nullptr, nullptr);
         gagnees += e > 0;
         nulles += e == 0;
         ecart += e;
@@ -126,6 +127,11 @@ int JoueMatch(int taille, const char *a, const char *b, int parties) {
 }
 
 int GenerePositions(int taille, int vides, int nombre, uint64_t graine) {
+    if (taille < 6 || taille > MOTEUR_TAILLE_MAX || taille % 2 || vides < 1 ||
+        vides > taille * taille - 4 - coups_hasard) {
+        fprintf(stderr, "genere: board 6 to 12 and 1 to %d empties\n", taille * taille - 4 - coups_hasard);
+        return 2;
+    }
     Joueur joueur;
     JoueurNomme("4", &joueur);
     uint64_t etat = graine;

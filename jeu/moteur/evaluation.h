@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "jeu/moteur/moteur.h"
 #include "jeu/moteur/regles.h"
 
 namespace moteur {
@@ -13,15 +14,17 @@ enum Trait {
     TRAIT_MOBILITE,     // moves minus the opponent's moves
     TRAIT_POTENTIELLE,  // empties next to the opponent's discs minus those next to ours
     TRAIT_COINS,
-    TRAIT_CASES_X,      // diagonal neighbours of an empty corner
-    TRAIT_CASES_C,      // edge neighbours of an empty corner
-    TRAIT_STABLES,      // edge discs that can no longer be flipped
+    TRAIT_CASES_X,  // diagonal neighbours of an empty corner
+    TRAIT_CASES_C,  // edge neighbours of an empty corner
+    TRAIT_STABLES,  // edge discs that can no longer be flipped
     TRAIT_PIONS,
-    TRAIT_PARITE,       // +1 when the side to move would play last, -1 otherwise
-    TRAIT_TRAIT,        // 1: the worth of having the move
+    TRAIT_PARITE,  // +1 when the side to move would play last, -1 otherwise
+    TRAIT_TRAIT,   // 1: the worth of having the move
     NB_TRAITS
 };
 enum { NB_STADES = 6, NB_TAILLES = 4 };
+static_assert(static_cast<int>(NB_TRAITS) == MOTEUR_NB_TRAITS && static_cast<int>(NB_STADES) == MOTEUR_NB_STADES,
+              "the public counts follow the evaluation");
 
 // Weights in hundredths of a disc, by board size (6, 8, 10, 12), stage and feature.
 extern const int16_t poids_appris[NB_TAILLES][NB_STADES][NB_TRAITS];
@@ -46,10 +49,9 @@ Plan<N> StablesBords(const Plan<N> &p, const Plan<N> &vides) {
             break;
         s = suite;
     }
-    constexpr Plan<N> cotes[4] = {Cellules<N>([](int, int y) { return y == 0; }),
-                                  Cellules<N>([](int, int y) { return y == N - 1; }),
-                                  Cellules<N>([](int x, int) { return x == 0; }),
-                                  Cellules<N>([](int x, int) { return x == N - 1; })};
+    constexpr Plan<N> cotes[4] = {
+        Cellules<N>([](int, int y) { return y == 0; }), Cellules<N>([](int, int y) { return y == N - 1; }),
+        Cellules<N>([](int x, int) { return x == 0; }), Cellules<N>([](int x, int) { return x == N - 1; })};
     for (const Plan<N> &cote : cotes)
         if (Nul(cote & vides))
             s |= cote & p;

@@ -52,8 +52,8 @@ int ResoutListe(Recherche &r, const Jeu<N> &j, int alpha, int beta, const uint8_
         for (int e = 0; e < n; e++)
             if (e != i)
                 reste[k++] = vides[e];
-        int v = -ResoutListe(r, Joue(j, vides[i], f), -beta, -(alpha > meilleur ? alpha : meilleur), reste, n - 1,
-                             false);
+        int v =
+            -ResoutListe(r, Joue(j, vides[i], f), -beta, -(alpha > meilleur ? alpha : meilleur), reste, n - 1, false);
         if (v > meilleur) {
             meilleur = v;
             if (v >= beta)

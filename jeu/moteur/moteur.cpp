@@ -20,7 +20,13 @@ struct Tables {
     std::mutex verrou;
     Table milieu;
     Table finale;
+    BudgetMoteur dernier;  // the budget of the last search
 };
+
+bool MemeBudget(const BudgetMoteur &a, const BudgetMoteur &b) {
+    return a.secondes == b.secondes && a.limite == b.limite && a.profondeur == b.profondeur &&
+           a.videsExacts == b.videsExacts && a.poids == b.poids;
+}
 
 Tables &TablesMoteur() {
     static Tables tables;
@@ -59,16 +65,22 @@ ResultatMoteur Lance(const PositionMoteur &position, const BudgetMoteur &budget,
                      const std::atomic<bool> *arret) {
     Tables &tables = TablesMoteur();
     std::lock_guard<std::mutex> garde(tables.verrou);
-    VideTable(&tables.milieu, BITS_TABLE);
-    VideTable(&tables.finale, BITS_TABLE_FINALE);
+    // A search on a clock keeps what the previous one found, when it searched alike: a strength does not play
+    // with its opponent's deeper results. One without a clock starts afresh, so that it can be replayed.
+    bool reprend = (budget.secondes > 0 || budget.limite > 0) && MemeBudget(budget, tables.dernier);
+    tables.dernier = budget;
+    void (*prepare)(Table *, int) = reprend ? VieillitTable : VideTable;
+    prepare(&tables.milieu, BITS_TABLE);
+    prepare(&tables.finale, BITS_TABLE_FINALE);
     Recherche r{};
     r.table = &tables.milieu;
     r.tableFinale = &tables.finale;
-    r.poids = budget.poids ? budget.poids : &poids_appris[(N - 6) / 2][0][0];
+    r.poids = budget.poids ? budget.poids : PoidsMoteur(N, true);
     r.prochainControle = CONTROLE;
     r.arret = arret;
     r.avecLimite = budget.limite > 0;
-    r.limite = Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(budget.limite));
+    r.limite =
+        Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(budget.limite));
     return ChercheRacine<N>(r, JeuDe<N>(position), position.trait < 0 ? 0 : 1, budget, graine);
 }
 
@@ -106,11 +118,12 @@ using namespace moteur;
 BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
     int rang = (taille - 6) / 2;
     if (niveau <= 4) {
+        // A club player: a shallow search that also draws among more opening moves.
         const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
-        return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 150, nullptr};
+        return {0.06, 0.6, profondeurs[rang], exacts[rang], 8, 200, nullptr};
     }
-    const int exacts[4] = {22, 21, 18, 16};
-    return {0.35, 1.8, 60, exacts[rang], 6, 60, nullptr};
+    const int exacts[4] = {22, 20, 18, 16};
+    return {0.45, 2.0, 60, exacts[rang], 6, 60, nullptr};
 }
 
 ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,
@@ -181,6 +194,19 @@ bool PartieFinie(const PositionMoteur &position) {
         Jeu<n()> j = JeuDe<n()>(position);
         return Nul(Coups<n()>(j.p, j.o)) && Nul(Coups<n()>(j.o, j.p));
     });
+}
+
+int TraitsPosition(const PositionMoteur &position, int32_t *traits) {
+    return ParTaille(position.taille, [&](auto n) {
+        Jeu<n()> j = JeuDe<n()>(position);
+        Traits<n()>(j, traits);
+        return Stade(Compte(j.p | j.o), n() * n());
+    });
+}
+
+const int16_t *PoidsMoteur(int taille, bool appris) {
+    int rang = (taille - 6) / 2;
+    return appris ? &poids_appris[rang][0][0] : &poids_main[rang][0][0];
 }
 
 int EcartPions(const PositionMoteur &position) {

@@ -13,10 +13,14 @@
 #include <atomic>
 #include <cstdint>
 
-enum { MOTEUR_TAILLE_MAX = 12 };
+enum {
+    MOTEUR_TAILLE_MAX = 12,
+    MOTEUR_NB_TRAITS = 9,  // features of the evaluation
+    MOTEUR_NB_STADES = 6   // game stages, each with its own weights
+};
 
-// A position handed to the engine, which keeps its own copy: the N x N cells [x][y] (column, row from the top-left), -1,
-// 0 or +1, and the side to move.
+// A position handed to the engine, which keeps its own copy: the N x N cells [x][y] (column, row from the top-left),
+// -1, 0 or +1, and the side to move.
 struct PositionMoteur {
     int32_t taille;  // 6, 8, 10 or 12
     int8_t cases[MOTEUR_TAILLE_MAX][MOTEUR_TAILLE_MAX];
@@ -37,18 +41,19 @@ struct ResultatMoteur {
 // The limits of one search. A partly finished iteration replaces the last finished one only when its first move
 // searched (the previous best) has finished and a later move was then proved better.
 struct BudgetMoteur {
-    double secondes;     // no new iteration starts past this many seconds; 0 for no time limit
-    double limite;       // hard stop in seconds, checked inside the search; 0 for none
-    int32_t profondeur;  // deepest iteration
-    int32_t videsExacts;  // solve exactly at once when this few empties remain
-    int32_t ouverture;    // moves of each side that are drawn among near-best ones
-    int32_t marge;        // how far below the best (in hundredths of a disc) a move may be and still be drawn
+    double secondes;       // no new iteration starts past this many seconds; 0 for no time limit
+    double limite;         // hard stop in seconds, checked inside the search; 0 for none
+    int32_t profondeur;    // deepest iteration
+    int32_t videsExacts;   // solve exactly at once when this few empties remain
+    int32_t ouverture;     // moves of each side that are drawn among near-best ones
+    int32_t marge;         // how far below the best (in hundredths of a disc) a move may be and still be drawn
     const int16_t *poids;  // evaluation weights to try instead of the engine's own (the tuning bench); null normally
 };
 
 // The move strength 4 or 5 plays, within that strength's own time budget. Runs on the caller's thread (a worker
 // thread in the game); returns soon, with the best move of the last finished iteration, once *arret becomes true.
-ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine, const std::atomic<bool> *arret);
+ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,
+                            const std::atomic<bool> *arret);
 // The budget strength 4 or 5 plays with on a board of that size.
 BudgetMoteur BudgetDuNiveau(int niveau, int taille);
 // Searches a position within a budget; `graine` seeds the opening's draw among near-best moves. `arret` may be null.
@@ -71,6 +76,12 @@ int JoueCoupMoteur(PositionMoteur *position, int x, int y);
 bool PartieFinie(const PositionMoteur &position);
 // Discs of side +1 minus discs of side -1.
 int EcartPions(const PositionMoteur &position);
+
+// The evaluation's features of a position from the side to move's view (MOTEUR_NB_TRAITS of them: mobility,
+// potential mobility, corners, X cells, C cells, stable edge discs, discs, parity, 1); returns its stage.
+int TraitsPosition(const PositionMoteur &position, int32_t *traits);
+// The weights the engine evaluates with on a board of that size, MOTEUR_NB_STADES rows of MOTEUR_NB_TRAITS.
+const int16_t *PoidsMoteur(int taille, bool appris);
 
 // Reads one line of the shared text format: N x N characters 'X' (side -1), 'O' (side +1) or '-' from a1 row by
 // row, a space, the side to move 'X' or 'O', anything after ';' ignored. On a refusal returns false and points

@@ -11,11 +11,11 @@ namespace moteur {
 
 namespace {
 
-enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 4 };
+enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 8 };
 
 // What one iteration at the root found.
 struct Iteration {
-    int meilleur;   // index of the best move in the list
+    int meilleur;  // index of the best move in the list
     int score;
     bool finie;
     bool prouvee;  // cut short, but after a move other than the first was proved better than it
@@ -55,9 +55,12 @@ void ListeRacine(const Jeu<N> &j, Racine<N> *racine) {
 // Searches every root move at one depth within (alpha, beta). With a margin, the moves after the first are tested
 // against the best so far less the margin, so that those close to the best get a score at or above it.
 template <int N>
-Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine<N> *racine, int profondeur,
-                int alpha, int beta, int marge) {
+Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine<N> *racine, int profondeur, int alpha,
+                int beta, int marge) {
     Iteration it = {0, -INFINI, true, false};
+    int scores[CASES_MAX / 2];  // kept only once the iteration has finished; moves after a cut-off stay last
+    for (int i = 0; i < racine->n; i++)
+        scores[i] = -INFINI;
     int a = alpha;
     for (int i = 0; i < racine->n; i++) {
         const CoupTrie<N> &coup = racine->coups[i];
@@ -76,7 +79,7 @@ Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine
             it.finie = false;
             return it;
         }
-        racine->scores[i] = v;
+        scores[i] = v;
         if (v > it.score) {
             it.score = v;
             it.meilleur = i;
@@ -87,6 +90,8 @@ Iteration Itere(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, Racine
                 break;
         }
     }
+    for (int i = 0; i < racine->n; i++)
+        racine->scores[i] = scores[i];
     return it;
 }
 
@@ -152,7 +157,9 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
     r.imperative = true;
     bool remplace = false;
     for (int fait = 0;;) {
-        bool saut = nbVides <= budget.videsExacts && fait + 1 >= std::min<int>(PROFONDEUR_SAUT, nbVides);
+        // The exact solve comes after a few plain iterations, which order its root, and before the depth cap.
+        bool saut = nbVides <= budget.videsExacts &&
+                    fait + 1 >= std::min({static_cast<int>(PROFONDEUR_SAUT), nbVides, budget.profondeur + 1});
         int profondeur = saut ? nbVides : std::min(fait + 1, nbVides);
         if (fait > 0 && !saut && profondeur > budget.profondeur)
             break;

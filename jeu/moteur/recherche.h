@@ -20,8 +20,8 @@ enum { INFINI = 1000000, CONTROLE = 4096 };
 
 // The state of one search.
 struct Recherche {
-    Table *table;         // the midgame search's
-    Table *tableFinale;   // the solver's
+    Table *table;          // the midgame search's
+    Table *tableFinale;    // the solver's
     const int16_t *poids;  // the evaluation's weights for this board size
     uint64_t noeuds;
     uint64_t prochainControle;  // node count of the next look at the clock and the stop flag
@@ -29,7 +29,7 @@ struct Recherche {
     Horloge::time_point limite;
     const std::atomic<bool> *arret;
     bool interrompue;
-    bool imperative;  // the first iteration ignores every stop, so that a move is always found
+    bool imperative;              // the first iteration ignores every stop, so that a move is always found
     int32_t histoire[CASES_MAX];  // how often each cell's move cut a search off, weighted by depth
 };
 
@@ -37,8 +37,8 @@ struct Recherche {
 inline bool Interrompue(Recherche &r) {
     if (++r.noeuds >= r.prochainControle) {
         r.prochainControle = r.noeuds + CONTROLE;
-        if (!r.imperative && ((r.arret && r.arret->load(std::memory_order_relaxed)) ||
-                              (r.avecLimite && Horloge::now() >= r.limite)))
+        if (!r.imperative &&
+            ((r.arret && r.arret->load(std::memory_order_relaxed)) || (r.avecLimite && Horloge::now() >= r.limite)))
             r.interrompue = true;
     }
     return r.interrompue && !r.imperative;

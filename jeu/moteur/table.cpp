@@ -36,6 +36,13 @@ void VideTable(Table *table, int bits) {
     else
         std::fill(table->entrees.begin(), table->entrees.end(), Entree{});
     table->masque = (taille / 2) - 1;
+    table->generation = 0;
+}
+
+void VieillitTable(Table *table, int bits) {
+    if (table->entrees.size() != size_t{1} << bits)
+        VideTable(table, bits);
+    table->generation++;
 }
 
 const Entree *CherchePosition(const Table &table, uint64_t cle) {
@@ -49,13 +56,17 @@ const Entree *CherchePosition(const Table &table, uint64_t cle) {
 
 void RangePosition(Table *table, uint64_t cle, int score, int coup, int profondeur, Borne borne) {
     Entree *seau = &table->entrees[2 * (cle & table->masque)];
-    Entree *cible = seau[1].cle == cle || seau[0].profondeur > seau[1].profondeur ? &seau[1] : &seau[0];
-    if (seau[0].cle == cle)
-        cible = &seau[0];
+    Entree *cible;
+    if (seau[0].cle == cle || seau[1].cle == cle)
+        cible = seau[0].cle == cle ? &seau[0] : &seau[1];
+    else if ((seau[0].generation != table->generation) != (seau[1].generation != table->generation))
+        cible = seau[0].generation != table->generation ? &seau[0] : &seau[1];
+    else
+        cible = seau[0].profondeur > seau[1].profondeur ? &seau[1] : &seau[0];
     // A shallower result for the same position keeps the deeper one's move when it found none.
     if (cible->cle == cle && coup == AUCUN_COUP)
         coup = cible->coup;
-    *cible = Entree{cle, score, static_cast<uint8_t>(coup), static_cast<int8_t>(profondeur), borne, 0};
+    *cible = Entree{cle, score, static_cast<uint8_t>(coup), static_cast<int8_t>(profondeur), borne, table->generation};
 }
 
 }  // namespace moteur
