@@ -144,7 +144,7 @@ void ChoisitJeu(const PositionMoteur &position, uint64_t graine, void *, int *x,
 bool JoueurNomme(const char *nom, Joueur *joueur) {
     if (!strcmp(nom, "4") || !strcmp(nom, "5")) {
         *joueur = {ChoisitNiveau, reinterpret_cast<void *>(static_cast<intptr_t>(atoi(nom)))};
-    } else if (!strcmp(nom, "d4") || !strcmp(nom, "d6")) {
+    } else if (nom[0] == 'd' && nom[1] >= '1' && nom[1] <= '9' && nom[2] == '\0') {
         *joueur = {ChoisitSimple, reinterpret_cast<void *>(static_cast<intptr_t>(atoi(nom + 1)))};
     } else if (!strcmp(nom, "3")) {
         *joueur = {ChoisitJeu, nullptr};

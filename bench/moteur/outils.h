@@ -35,7 +35,7 @@ struct Joueur {
     void *donnee;
 };
 
-// A player by name: "4" or "5" the engine's strengths, "3" the game's own, "d4" or "d6" a plain alpha-beta search
+// A player by name: "4" or "5" the engine's strengths, "3" the game's own, "d1" to "d9" a plain alpha-beta search
 // of that depth. False for an unknown name.
 bool JoueurNomme(const char *nom, Joueur *joueur);
 // The engine strength `niveau` with a budget of the caller's; `budget` must outlive the player.
