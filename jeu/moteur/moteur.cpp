@@ -122,8 +122,8 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
         const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
         return {0.06, 0.6, profondeurs[rang], exacts[rang], 8, 200, nullptr};
     }
-    const int exacts[4] = {22, 20, 18, 16};
-    return {0.45, 2.0, 60, exacts[rang], 6, 60, nullptr};
+    const int exacts[4] = {20, 20, 18, 16};
+    return {taille <= 8 ? 0.45 : 0.35, 2.0, 60, exacts[rang], 6, 60, nullptr};
 }
 
 ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,
