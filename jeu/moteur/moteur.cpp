@@ -119,8 +119,8 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
     int rang = (taille - 6) / 2;
     if (niveau <= 4) {
         // A club player: a shallow search that also draws among more opening moves.
-        const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
-        return {0.06, 0.6, profondeurs[rang], exacts[rang], 8, 200, nullptr};
+        const int profondeurs[4] = {6, 7, 5, 4}, exacts[4] = {16, 14, 12, 10};
+        return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 100, nullptr};
     }
     const int exacts[4] = {20, 20, 18, 16};
     return {taille <= 8 ? 0.45 : 0.35, 2.0, 60, exacts[rang], 6, 60, nullptr};
