@@ -122,8 +122,10 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
         const int profondeurs[4] = {6, 7, 5, 4}, exacts[4] = {16, 14, 12, 10};
         return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 100, nullptr};
     }
+    // Iterations grow longer on the larger boards: their last one starts earlier.
     const int exacts[4] = {20, 20, 18, 16};
-    return {taille <= 8 ? 0.45 : 0.35, 2.0, 60, exacts[rang], 6, 60, nullptr};
+    const double secondes[4] = {0.45, 0.45, 0.3, 0.25};
+    return {secondes[rang], 2.0, 60, exacts[rang], 6, 60, nullptr};
 }
 
 ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,

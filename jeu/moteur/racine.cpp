@@ -113,12 +113,13 @@ void Reordonne(Racine<N> *racine, int meilleur) {
     }
 }
 
-// Draws one of the moves scored within the margin of the best (the first).
+// Draws one of the moves scored within the margin of the best (the first). Strictly within: a move that failed low
+// against the threshold comes back with the threshold itself, an upper bound.
 template <int N>
 int TireCoup(const Racine<N> &racine, int marge, uint64_t graine) {
     int proches[CASES_MAX / 2], n = 0;
     for (int i = 0; i < racine.n; i++)
-        if (racine.scores[i] >= racine.scores[0] - marge)
+        if (racine.scores[i] > racine.scores[0] - marge)
             proches[n++] = i;
     uint64_t etat = graine;
     return proches[Tire(etat) % static_cast<uint64_t>(n)];
