@@ -124,7 +124,7 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
     }
     // Iterations grow longer on the larger boards: their last one starts earlier.
     const int exacts[4] = {20, 20, 18, 16};
-    const double secondes[4] = {0.45, 0.45, 0.3, 0.25};
+    const double secondes[4] = {0.3, 0.3, 0.2, 0.2};
     return {secondes[rang], 2.0, 60, exacts[rang], 6, 60, nullptr};
 }
 

@@ -165,11 +165,12 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
         int profondeur = saut ? nbVides : std::min(fait + 1, nbVides);
         if (fait > 0 && !saut && profondeur > budget.profondeur)
             break;
-        // No new iteration past the budget's time, nor one that would likely run into the hard stop: each takes
-        // a few times longer than the one before.
+        // No new iteration past the budget's time, nor one likely to end past three times that or at the hard
+        // stop: each takes a few times longer than the one before.
         double ecoule = std::chrono::duration<double>(Horloge::now() - debut).count();
-        if (fait > 0 && ((budget.secondes > 0 && ecoule >= budget.secondes) ||
-                         (budget.limite > 0 && ecoule + CROISSANCE * derniere >= budget.limite)))
+        double fin = ecoule + CROISSANCE * derniere;
+        if (fait > 0 && ((budget.secondes > 0 && (ecoule >= budget.secondes || fin >= 3 * budget.secondes)) ||
+                         (budget.limite > 0 && fin >= budget.limite)))
             break;
         bool exacte = profondeur >= nbVides;
         bool aspire = fait >= 2 && marge == 0;
