@@ -105,7 +105,14 @@ void CompteSuites(const Jeu<N> &j, int profondeur, uint64_t *comptes) {
     comptes[0] += n;
     while (!Nul(coups)) {
         int c = Extrait(coups);
-        CompteSuites(Joue(j, c, Retourne<N>(c, j.p, j.o)), profondeur - 1, comptes + 1);
+        Jeu<N> suite = Joue(j, c, Retourne<N>(c, j.p, j.o));
+        if (profondeur > 2) {
+            CompteSuites(suite, profondeur - 1, comptes + 1);
+        } else {
+            // The last ply in bulk, here rather than in a call per move.
+            int reponses = Compte(Coups<N>(suite.p, suite.o));
+            comptes[1] += reponses ? reponses : 1;
+        }
     }
 }
 
