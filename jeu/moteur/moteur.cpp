@@ -126,7 +126,7 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
     int rang = (taille - 6) / 2;
     if (niveau <= 4) {
         // A club player: a shallow search that also draws among more opening moves.
-        const int profondeurs[4] = {4, 7, 5, 5}, exacts[4] = {12, 14, 12, 10};
+        const int profondeurs[4] = {4, 7, 5, 4}, exacts[4] = {12, 14, 12, 10};
         return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 100, nullptr};
     }
     // Iterations grow longer on the larger boards: their last one starts earlier.
