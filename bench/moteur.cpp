@@ -89,11 +89,11 @@ int Joue(int niveau, const char *chemin) {
     return ParcourtFichier(chemin, [&](int numero, const PositionMoteur &position) {
         Chrono chrono = LanceChrono();
         ResultatMoteur r = CoupDuNiveau(position, niveau, static_cast<uint64_t>(numero), nullptr);
-        double s = Secondes(chrono);
+        double s = Secondes(chrono), sp = SecondesProcesseur(chrono);
         char nom[5];
         NommeCase(r.x, r.y, nom);
-        printf("%4d %-4s %+4d depth %2d %s %8.3f s\n", numero, nom, r.score, r.profondeur, r.exact ? "exact" : "     ",
-               s);
+        printf("%4d %-4s %+4d depth %2d %s %8.3f s (processor %.3f s)\n", numero, nom, r.score, r.profondeur,
+               r.exact ? "exact" : "     ", s, sp);
     });
 }
 

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes the evaluation's weights by self-play, one board size at a time.
 //
-//   bench_reglage N GAMES DEPTH SEED [MATCH]
+//   bench_reglage N GAMES DEPTH SEED [MATCH [zero]]
 //
 // Plays GAMES games of the engine against itself at a fixed DEPTH (exact over
 // the last empties), each opened by a few random moves, and keeps every
 // position with the game's final disc difference. For each stage it fits the
 // weights by least squares (ridge regularised) to predict that difference in
-// hundredths of a disc, then plays MATCH games (200 by default), both colours,
+// hundredths of a disc (pulled towards the hand-set weights, or with `zero`
+// towards zero), then plays MATCH games (200 by default), both colours,
 // of the fitted weights against the engine's hand-set ones at that depth, and
 // prints the fitted rows in the layout of jeu/moteur/poids.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "jeu/moteur/moteur.h"
@@ -114,8 +116,8 @@ void Resout(double a[nb_traits][nb_traits], double *b, double *x) {
     }
 }
 
-// Fits one stage's weights to the final differences, in hundredths of a disc, near the hand-set ones `reference`;
-// false with too few positions.
+// Fits one stage's weights to the final differences, in hundredths of a disc, near the hand-set ones `reference`
+// (or near zero when null); false with too few positions.
 bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues, int stade, const int16_t *reference,
             int16_t *poids) {
     double a[nb_traits][nb_traits] = {}, b[nb_traits] = {}, x[nb_traits] = {};
@@ -136,10 +138,10 @@ bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues
     if (n < 1000)
         return false;
     // Ridge towards the hand-set weights: a feature rare at this stage (corners early on) keeps its hand-set
-    // weight instead of a wild one, while the common ones follow the data.
+    // weight instead of a wild one, while the common ones follow the data. Without them, a lighter pull to zero.
     for (int l = 0; l < nb_traits; l++) {
-        a[l][l] += 0.01 * n;
-        b[l] += 0.01 * n * reference[l];
+        a[l][l] += reference ? 0.01 * n : 1.0 + 0.001 * n;
+        b[l] += reference ? 0.01 * n * reference[l] : 0.0;
     }
     Resout(a, b, x);
     for (int l = 0; l < nb_traits; l++)
@@ -151,12 +153,13 @@ bool Ajuste(const std::vector<Exemple> &exemples, const std::vector<int> &issues
 
 int main(int argc, char **argv) {
     if (argc < 5) {
-        fprintf(stderr, "usage: bench_reglage N GAMES DEPTH SEED [MATCH]\n");
+        fprintf(stderr, "usage: bench_reglage N GAMES DEPTH SEED [MATCH [zero]]\n");
         return 2;
     }
     int taille = atoi(argv[1]), parties = atoi(argv[2]), profondeur = atoi(argv[3]);
     uint64_t etat = strtoull(argv[4], nullptr, 10);
     int match = argc > 5 ? atoi(argv[5]) : 200;
+    bool versZero = argc > 6 && !strcmp(argv[6], "zero");
     if (taille < 6 || taille > MOTEUR_TAILLE_MAX || taille % 2 || parties < 1 || profondeur < 1)
         return 2;
     const int16_t *reference = PoidsMoteur(taille, false);
@@ -170,7 +173,7 @@ int main(int argc, char **argv) {
     // A stage the random openings leave too few positions of takes the next stage's weights.
     int16_t appris[nb_stades][nb_traits];
     for (int s = nb_stades - 1; s >= 0; s--)
-        if (!Ajuste(exemples, issues, s, reference + s * nb_traits, appris[s]))
+        if (!Ajuste(exemples, issues, s, versZero ? nullptr : reference + s * nb_traits, appris[s]))
             std::copy(s + 1 < nb_stades ? appris[s + 1] : reference + s * nb_traits,
                       (s + 1 < nb_stades ? appris[s + 1] : reference + s * nb_traits) + nb_traits, appris[s]);
 

@@ -126,8 +126,9 @@ int Resout(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, int alpha, 
     }
     if (Interrompue(r))
         return 0;
-    if (alpha > 0) {
-        // The opponent keeps its stable discs: the side to move can do no better than the rest.
+    if (alpha > 0 && N * N - 2 * Compte(j.o & Masques<N>::bords) <= alpha) {
+        // The opponent keeps its stable discs: the side to move can do no better than the rest. They lie on the
+        // edges, which bound them cheaply first.
         int plafond = N * N - 2 * Compte(StablesBords<N>(j.o, ~(j.p | j.o) & Masques<N>::tout));
         if (plafond <= alpha)
             return plafond;

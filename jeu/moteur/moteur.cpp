@@ -105,7 +105,14 @@ void CompteSuites(const Jeu<N> &j, int profondeur, uint64_t *comptes) {
     comptes[0] += n;
     while (!Nul(coups)) {
         int c = Extrait(coups);
-        CompteSuites(Joue(j, c, Retourne<N>(c, j.p, j.o)), profondeur - 1, comptes + 1);
+        Jeu<N> suite = Joue(j, c, Retourne<N>(c, j.p, j.o));
+        if (profondeur > 2) {
+            CompteSuites(suite, profondeur - 1, comptes + 1);
+        } else {
+            // The last ply in bulk, here rather than in a call per move.
+            int reponses = Compte(Coups<N>(suite.p, suite.o));
+            comptes[1] += reponses ? reponses : 1;
+        }
     }
 }
 
@@ -119,11 +126,13 @@ BudgetMoteur BudgetDuNiveau(int niveau, int taille) {
     int rang = (taille - 6) / 2;
     if (niveau <= 4) {
         // A club player: a shallow search that also draws among more opening moves.
-        const int profondeurs[4] = {6, 6, 5, 4}, exacts[4] = {16, 14, 12, 10};
-        return {0.06, 0.6, profondeurs[rang], exacts[rang], 8, 200, nullptr};
+        const int profondeurs[4] = {4, 7, 5, 4}, exacts[4] = {12, 14, 12, 10};
+        return {0.06, 0.6, profondeurs[rang], exacts[rang], 6, 100, nullptr};
     }
-    const int exacts[4] = {22, 20, 18, 16};
-    return {0.45, 2.0, 60, exacts[rang], 6, 60, nullptr};
+    // Iterations grow longer on the larger boards: their last one starts earlier.
+    const int exacts[4] = {20, 20, 18, 16};
+    const double secondes[4] = {0.3, 0.3, 0.2, 0.2};
+    return {secondes[rang], 2.0, 60, exacts[rang], 6, 60, nullptr};
 }
 
 ResultatMoteur CoupDuNiveau(const PositionMoteur &position, int niveau, uint64_t graine,

@@ -4,10 +4,11 @@
 // transposition table, an exact endgame solver, and the shared text format
 // of positions. Standard library only: no toolkit, no game state.
 //
-// Concurrency: every call works on its own copies and its own generator. The
-// engine's transposition tables are held by one search at a time: a second
-// search started meanwhile from another thread waits for the first to end. The
-// only thing another thread may touch during a search is the `arret` flag.
+// Concurrency: every call works on its own copies and its own generator (never
+// the C library's). The engine's transposition tables (12 MiB, taken at the
+// first search and kept) are held by one search at a time: a second search
+// started meanwhile from another thread waits for the first to end. The only
+// thing another thread may touch during a search is the `arret` flag.
 #pragma once
 
 #include <atomic>
@@ -44,7 +45,7 @@ struct BudgetMoteur {
     double secondes;       // no new iteration starts past this many seconds; 0 for no time limit
     double limite;         // hard stop in seconds, checked inside the search; 0 for none
     int32_t profondeur;    // deepest iteration
-    int32_t videsExacts;   // solve exactly at once when this few empties remain
+    int32_t videsExacts;   // with this few empties left, a few plain iterations, then the exact solve
     int32_t ouverture;     // moves of each side that are drawn among near-best ones
     int32_t marge;         // how far below the best (in hundredths of a disc) a move may be and still be drawn
     const int16_t *poids;  // evaluation weights to try instead of the engine's own (the tuning bench); null normally

@@ -11,7 +11,7 @@ namespace moteur {
 
 namespace {
 
-enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 8 };
+enum { FENETRE_ASPIRATION = 60, FENETRE_EXACTE = 300, PROFONDEUR_SAUT = 8, CROISSANCE = 3 };
 
 // What one iteration at the root found.
 struct Iteration {
@@ -113,12 +113,13 @@ void Reordonne(Racine<N> *racine, int meilleur) {
     }
 }
 
-// Draws one of the moves scored within the margin of the best (the first).
+// Draws one of the moves scored within the margin of the best (the first). Strictly within: a move that failed low
+// against the threshold comes back with the threshold itself, an upper bound.
 template <int N>
 int TireCoup(const Racine<N> &racine, int marge, uint64_t graine) {
     int proches[CASES_MAX / 2], n = 0;
     for (int i = 0; i < racine.n; i++)
-        if (racine.scores[i] >= racine.scores[0] - marge)
+        if (racine.scores[i] > racine.scores[0] - marge)
             proches[n++] = i;
     uint64_t etat = graine;
     return proches[Tire(etat) % static_cast<uint64_t>(n)];
@@ -156,6 +157,7 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
     uint64_t cle = CleDe(j, couleur);
     r.imperative = true;
     bool remplace = false;
+    double derniere = 0;  // seconds the last finished iteration took
     for (int fait = 0;;) {
         // The exact solve comes after a few plain iterations, which order its root, and before the depth cap.
         bool saut = nbVides <= budget.videsExacts &&
@@ -163,8 +165,12 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
         int profondeur = saut ? nbVides : std::min(fait + 1, nbVides);
         if (fait > 0 && !saut && profondeur > budget.profondeur)
             break;
-        if (fait > 0 && budget.secondes > 0 &&
-            std::chrono::duration<double>(Horloge::now() - debut).count() >= budget.secondes)
+        // No new iteration past the budget's time, nor one likely to end past three times that or at the hard
+        // stop: each takes a few times longer than the one before.
+        double ecoule = std::chrono::duration<double>(Horloge::now() - debut).count();
+        double fin = ecoule + CROISSANCE * derniere;
+        if (fait > 0 && ((budget.secondes > 0 && (ecoule >= budget.secondes || fin >= 3 * budget.secondes)) ||
+                         (budget.limite > 0 && fin >= budget.limite)))
             break;
         bool exacte = profondeur >= nbVides;
         bool aspire = fait >= 2 && marge == 0;
@@ -183,6 +189,7 @@ ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const B
             }
             break;
         }
+        derniere = std::chrono::duration<double>(Horloge::now() - debut).count() - ecoule;
         Reordonne(&racine, it.meilleur);
         Retient(&res, racine.coups[0], racine.scores[0]);
         res.profondeur = profondeur;
