@@ -28,9 +28,12 @@ bool MemeBudget(const BudgetMoteur &a, const BudgetMoteur &b) {
            a.videsExacts == b.videsExacts && a.poids == b.poids;
 }
 
+// Made on the first search and never destroyed: the program may end while a
+// search on a worker thread is still being stopped, after the static objects
+// made since the program began have gone.
 Tables &TablesMoteur() {
-    static Tables tables;
-    return tables;
+    static Tables *tables = new Tables;
+    return *tables;
 }
 
 // Calls f with the board size as a compile-time constant.
