@@ -11,8 +11,6 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -44,7 +42,7 @@ struct Etat {
 std::mutex verrou;
 std::condition_variable reveil;  // the keeper has something to do
 std::condition_variable calme;   // the keeper has done it
-std::thread gardien;
+bool gardien = false;            // the keeper's thread runs
 Etat etat = {};
 // Samples mixed since the program started; it never goes back, so that a
 // sound's `prochainDebut` stays meaningful across outputs.
@@ -117,18 +115,17 @@ bool DemarreMixeur(const SortieAudio &sortie) {
     etat.sortie = sortie;
     etat.voulue = true;
     etat.finSons = horloge;  // the output, once open, closes two seconds from now if no sound comes
-    try {
-        gardien = std::thread(Garde);
-    } catch (const std::system_error &) {
+    gardien = etat.sortie.lanceFil(Garde, etat.sortie.donnee);
+    if (!gardien)
         return false;
-    }
     calme.wait(l, Calme);
     etat.disponible = etat.ouverte;
     if (!etat.disponible) {
         etat.arret = true;
         reveil.notify_one();
         l.unlock();
-        gardien.join();
+        etat.sortie.attendFil(etat.sortie.donnee);
+        gardien = false;
     }
     return etat.disponible;
 }
@@ -139,8 +136,9 @@ void ArreteMixeur() {
         etat.arret = true;
         reveil.notify_one();
     }
-    if (gardien.joinable())
-        gardien.join();
+    if (gardien)
+        etat.sortie.attendFil(etat.sortie.donnee);
+    gardien = false;
     std::lock_guard<std::mutex> l(verrou);
     etat = Etat{};
 }

@@ -43,6 +43,10 @@ struct SortieAudio {
     void (*ferme)(void *donnee);
     // A clock in milliseconds, which spaces the tries of a failing device.
     uint64_t (*millisecondes)(void *donnee);
+    // Runs the keeper's body on a thread of the output's own; false when none starts.
+    bool (*lanceFil)(void (*corps)(), void *donnee);
+    // Waits for the end of that thread.
+    void (*attendFil)(void *donnee);
     void *donnee;
 };
 

@@ -82,6 +82,27 @@ uint64_t Millisecondes(void *) {
     return SDL_GetTicks64();
 }
 
+// The keeper runs on a thread SDL starts: SDL keeps an error buffer for
+// each thread that calls it, and frees it only for the threads it started.
+SDL_Thread *filGardien = nullptr;
+void (*corpsGardien)() = nullptr;
+
+int CorpsGardien(void *) {
+    corpsGardien();
+    return 0;
+}
+
+bool LanceGardien(void (*corps)(), void *) {
+    corpsGardien = corps;
+    filGardien = SDL_CreateThread(CorpsGardien, "gardien audio", nullptr);
+    return filGardien != nullptr;
+}
+
+void AttendGardien(void *) {
+    SDL_WaitThread(filGardien, nullptr);
+    filGardien = nullptr;
+}
+
 // The decoded samples in the mixer's format, or null.
 SonPf *Convertit(const SDL_AudioSpec &spec, const Uint8 *donnees, Uint32 longueur) {
     uint32_t trame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
@@ -111,7 +132,8 @@ SonPf *Convertit(const SDL_AudioSpec &spec, const Uint8 *donnees, Uint32 longueu
 bool PfOuvreAudio() {
     // The diagnostics' own channel is taken before the keeper first silences standard error.
     CanalDiagnostics();
-    bool disponible = DemarreMixeur(SortieAudio{OuvrePeripherique, FermePeripherique, Millisecondes, nullptr});
+    bool disponible = DemarreMixeur(
+        SortieAudio{OuvrePeripherique, FermePeripherique, Millisecondes, LanceGardien, AttendGardien, nullptr});
     // At exit the output stops cleanly, SDL's threads ending before the program does.
     static bool inscrit = false;
     if (disponible && !inscrit)

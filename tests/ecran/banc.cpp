@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "ecran/sdl/mixeur.h"
 
@@ -37,6 +38,17 @@ void FermeEssai(void *) {
 
 uint64_t MillisecondesEssai(void *) {
     return sortieEssai.millisecondes;
+}
+
+std::thread gardienEssai;
+
+bool LanceGardienEssai(void (*corps)(), void *) {
+    gardienEssai = std::thread(corps);
+    return true;
+}
+
+void AttendGardienEssai(void *) {
+    gardienEssai.join();
 }
 
 void Capture(const char *texte) {
@@ -115,7 +127,8 @@ std::string EcritFichier(const std::string &nom, const std::vector<unsigned char
 void DemarreSortieEssai() {
     ArreteMixeur();
     sortieEssai = SortieEssai{};
-    DemarreMixeur(SortieAudio{OuvreEssai, FermeEssai, MillisecondesEssai, nullptr});
+    DemarreMixeur(
+        SortieAudio{OuvreEssai, FermeEssai, MillisecondesEssai, LanceGardienEssai, AttendGardienEssai, nullptr});
 }
 
 void RetientOuverture(bool retenue) {
