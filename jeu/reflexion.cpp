@@ -4,7 +4,6 @@
 #include <atomic>
 #include <random>
 
-#include "jeu/moteur/moteur.h"
 #include "jeu/regions.h"
 #include "jeu/tables.h"
 
@@ -45,7 +44,9 @@ void AnnonceReflexion(void *donnee) {
 // from, stays as it would be without them.
 std::mt19937_64 graines{std::random_device{}()};
 
-PositionMoteur PositionDe(const Partie &partie) {
+}  // namespace
+
+PositionMoteur PositionDuJeu(const Partie &partie) {
     PositionMoteur position{};
     position.taille = partie.taille;
     position.trait = partie.joueur;
@@ -55,11 +56,9 @@ PositionMoteur PositionDe(const Partie &partie) {
     return position;
 }
 
-}  // namespace
-
 PointCoup CaseReflechie(Partie partie) {
     Reflexion r{};
-    r.position = PositionDe(partie);
+    r.position = PositionDuJeu(partie);
     r.niveau = partie.niveau[partie.joueur + 1];
     r.graine = graines();
     r.fenetre = partie.fenetre;

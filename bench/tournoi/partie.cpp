@@ -12,6 +12,7 @@
 #include "jeu/ordinateur.h"
 #include "jeu/partie.h"
 #include "jeu/presentation.h"
+#include "jeu/reflexion.h"
 #include "jeu/tables.h"
 
 namespace {
@@ -129,14 +130,8 @@ PointCoup CaseAuHasard(const Partie &partie, uint64_t &etat) {
 
 // The yardstick's cell, chosen on its own copy of the board.
 PointCoup CaseEtalon(const Camp &camp, const Partie &partie, uint64_t graine) {
-    PositionMoteur position{};
-    position.taille = partie.taille;
-    position.trait = partie.joueur;
-    for (int x = 0; x < partie.taille; x++)
-        for (int y = 0; y < partie.taille; y++)
-            position.cases[x][y] = static_cast<int8_t>(plateau[x][y]);
     PointCoup c;
-    camp.etalon.choisit(position, graine, camp.etalon.donnee, &c.x, &c.y);
+    camp.etalon.choisit(PositionDuJeu(partie), graine, camp.etalon.donnee, &c.x, &c.y);
     return c;
 }
 

@@ -44,14 +44,19 @@ bool Surligne(int slot) {
     return Valeur(face) == Valeur(jaune);
 }
 
+// The program started up to its title screen, its sleeps not slept; its window.
+Fenetre *OuvreTitre() {
+    memset(static_cast<void *>(&application), 0, sizeof application);
+    sommeil = [](int) {};
+    OuvreJeu(&application);
+    return application.fenetre;
+}
+
 }  // namespace
 
 TEST(Titre, DessineSesTextesDeuxFoisPuisChargeLesImages) {
     Garde garde;
-    memset(static_cast<void *>(&application), 0, sizeof application);
-    sommeil = [](int) {};
-    OuvreJeu(&application);
-    Fenetre *fenetre = application.fenetre;
+    Fenetre *fenetre = OuvreTitre();
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(fenetre->largeur, 800);
     EXPECT_EQ(fenetre->hauteur, 600);
@@ -77,10 +82,7 @@ TEST(Titre, DessineSesTextesDeuxFoisPuisChargeLesImages) {
 // which holds its text.
 TEST(Titre, NEcritQueDansLesPlacesDeSesTextes) {
     Garde garde;
-    memset(static_cast<void *>(&application), 0, sizeof application);
-    sommeil = [](int) {};
-    OuvreJeu(&application);
-    Fenetre *fenetre = application.fenetre;
+    Fenetre *fenetre = OuvreTitre();
     ASSERT_NE(fenetre, nullptr);
     const int droite = LARGEUR_FENETRE - 1, bas = HAUTEUR_FENETRE - 1;
     EXPECT_EQ(PixelEcran(fenetre, droite, bas), Pixel(fenetre, droite, bas));
