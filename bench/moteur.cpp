@@ -7,7 +7,7 @@
 //   bench_moteur resous FILE          exact solve of each position of a file
 //   bench_moteur joue LEVEL FILE      the move strength 4 or 5 plays on each position
 //   bench_moteur temps N LEVEL GAMES  move times of a strength over whole self-play games
-//   bench_moteur match N A B GAMES    A against B, both colours (4, 5, 3 the game's own, d4 / d6 a plain search)
+//   bench_moteur match N A B GAMES    A against B, both colours (4, 5, 3 the game's own, d1 to d9 a plain search)
 //   bench_moteur genere N EMPTIES COUNT SEED   positions of self-play games with that many empties left
 #include <chrono>
 #include <cstdio>
