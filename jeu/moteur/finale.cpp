@@ -93,7 +93,8 @@ int ListeVides(const Jeu<N> &j, uint8_t *vides) {
     return n;
 }
 
-// The moves of a position in the solver's order: fewest replies, then corners and odd regions.
+// The moves of a position in the solver's order: fewest replies and fewest empties left within the opponent's
+// reach, then corners and odd regions.
 template <int N>
 int OrdonneFinale(const Jeu<N> &j, Plan<N> coups, int coupTable, CoupTrie<N> *liste) {
     Plan<N> libres = ~(j.p | j.o) & Masques<N>::tout;
@@ -105,7 +106,11 @@ int OrdonneFinale(const Jeu<N> &j, Plan<N> coups, int coupTable, CoupTrie<N> *li
         int c = Extrait(coups);
         Plan<N> f = Retourne<N>(c, j.p, j.o);
         Jeu<N> suite = Joue(j, c, f);
-        int cle = 16 * Compte(Coups<N>(suite.p, suite.o)) - standing<N>.v[c] - 4 * parite[Quadrant<N>(c)];
+        // The opponent's replies, a corner counting twice, then the empties it could later reach.
+        Plan<N> reponses = Coups<N>(suite.p, suite.o);
+        Plan<N> approches = Entoure<N>(suite.o) & ~(suite.p | suite.o) & Masques<N>::tout;
+        int cle = 16 * (Compte(reponses) + Compte(reponses & Masques<N>::coins)) + 4 * Compte(approches) -
+                  standing<N>.v[c] - 4 * parite[Quadrant<N>(c)];
         liste[n++] = {c, c == coupTable ? -INFINI : cle, f};
     }
     TrieCoups(liste, n);
