@@ -88,6 +88,8 @@ demarre_x() {
     # -noreset: a server resets when its last client leaves, as between two
     # runs of a program, and refuses the next one for a moment.
     ecran=${ECRAN:-"$((1024 * ZOOM))x$((768 * ZOOM))x24"}
+    # Made here, not by the server's redirection in the background, so that the first read finds it.
+    : >"$numero"
     Xvfb -displayfd 9 -screen 0 "$ecran" -nolisten tcp -noreset 9>"$numero" 2>"$TRAVAIL/xvfb.err" &
     XVFB_PID=$!
     affichage=""
