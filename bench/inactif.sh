@@ -22,18 +22,8 @@ for outil in Xvfb xdotool import convert; do
     command -v $outil > /dev/null || { echo "missing $outil" >&2; exit 2; }
 done
 
-export DISPLAY=:$numero
-unset SDL_VIDEODRIVER
-Xvfb :$numero -screen 0 ${taille}x24 > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null' EXIT
-i=0
-until xdotool getdisplaygeometry > /dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-
-maintenant() { date +%s%N; }
+. "$(dirname "$0")/commun.sh"
+xvfb_prive "$numero" "$taille"
 
 # point X Y: where the picture's pixel (X, Y) lies in the window, which shows
 # the 800 x 600 picture at the largest size that fits, centred.
@@ -49,7 +39,6 @@ pixel() {
     set -- $(point 700 560)
     import -window "$fenetre" -crop 1x1+$1+$2 txt:- 2> /dev/null | sed -n 2p
 }
-tic=$(getconf CLK_TCK)
 
 # The title screen is up once the window exists and its client area is no
 # longer the plain background colour the window is created with (120 202 187)
@@ -83,7 +72,6 @@ reglages=$(pixel)
 [ "${reglages##* }" != "${pixel##* }" ] && ecran="setup screen" || ecran="title screen still"
 echo "after one click: $ecran (pixel at 700,560: ${reglages##* })"
 
-cpu() { awk '{ print $14 + $15 }' /proc/$pid/stat; }
 avant=$(cpu)
 t0=$(maintenant)
 sleep $secondes

@@ -22,20 +22,8 @@ for outil in Xvfb xdotool import; do
     command -v $outil > /dev/null || { echo "missing $outil" >&2; exit 2; }
 done
 
-export DISPLAY=:$numero
-unset SDL_VIDEODRIVER
-Xvfb :$numero -screen 0 1024x768x24 -noreset > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null' EXIT
-i=0
-until xdotool getdisplaygeometry > /dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-
-maintenant() { date +%s%N; }
-tic=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' /proc/$pid/stat; }
+. "$(dirname "$0")/commun.sh"
+xvfb_prive "$numero" 1024x768
 clique() { xdotool mousemove --sync --window "$fenetre" "$1" "$2" click 1; sleep 0.3; }
 # The colour of the window's pixel (X, Y).
 couleur() { import -window "$fenetre" -crop 1x1+$1+$2 -depth 8 txt:- 2> /dev/null | sed -n 2p | awk '{ print $3 }'; }

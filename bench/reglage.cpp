@@ -31,13 +31,6 @@ struct Exemple {
     int camp;  // side to move
 };
 
-uint64_t Hasard(uint64_t &etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 // The legal moves of the side to move.
 int ListeCoups(const PositionMoteur &p, int coups[][2]) {
     int n = 0;
@@ -52,14 +45,14 @@ int ListeCoups(const PositionMoteur &p, int coups[][2]) {
 PositionMoteur Ouverture(int taille, uint64_t &etat) {
     PositionMoteur p = PositionDepart(taille);
     int coups[MOTEUR_TAILLE_MAX * MOTEUR_TAILLE_MAX][2];
-    int n = 2 + taille / 2 + static_cast<int>(Hasard(etat) % 4);
+    int n = 2 + taille / 2 + static_cast<int>(TireMoteur(etat) % 4);
     for (int i = 0; i < n && !PartieFinie(p); i++) {
         int k = ListeCoups(p, coups);
         if (k == 0) {
             JoueCoupMoteur(&p, -1, -1);
             continue;
         }
-        int choix = static_cast<int>(Hasard(etat) % static_cast<uint64_t>(k));
+        int choix = static_cast<int>(TireMoteur(etat) % static_cast<uint64_t>(k));
         JoueCoupMoteur(&p, coups[choix][0], coups[choix][1]);
     }
     return p;

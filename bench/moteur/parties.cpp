@@ -12,13 +12,6 @@ namespace {
 // A few random moves open each game of a match, so that no two games are the same.
 const int coups_hasard = 4;
 
-uint64_t Hasard(uint64_t &etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 // Plays a legal move drawn at random, or passes.
 void JoueAuHasard(PositionMoteur *position, uint64_t &etat) {
     int cases[MOTEUR_TAILLE_MAX * MOTEUR_TAILLE_MAX][2], n = 0;
@@ -30,7 +23,7 @@ void JoueAuHasard(PositionMoteur *position, uint64_t &etat) {
         JoueCoupMoteur(position, -1, -1);
         return;
     }
-    int i = static_cast<int>(Hasard(etat) % static_cast<uint64_t>(n));
+    int i = static_cast<int>(TireMoteur(etat) % static_cast<uint64_t>(n));
     JoueCoupMoteur(position, cases[i][0], cases[i][1]);
 }
 
@@ -136,12 +129,12 @@ int GenerePositions(int taille, int vides, int nombre, uint64_t graine) {
     JoueurNomme("4", &joueur);
     uint64_t etat = graine;
     for (int k = 0; k < nombre;) {
-        PositionMoteur position = OuvertureAuHasard(taille, Hasard(etat));
+        PositionMoteur position = OuvertureAuHasard(taille, TireMoteur(etat));
         int nbVides = taille * taille - 4 - coups_hasard;
         while (!PartieFinie(position) && nbVides > vides) {
             int x = -1, y = -1;
             if (PeutJouer(position))
-                joueur.choisit(position, Hasard(etat), joueur.donnee, &x, &y);
+                joueur.choisit(position, TireMoteur(etat), joueur.donnee, &x, &y);
             if (x >= 0)
                 nbVides--;
             JoueCoupMoteur(&position, x, y);

@@ -110,13 +110,6 @@ bool PeutJouer(int taille, int joueur) {
     return false;
 }
 
-uint64_t Tire(uint64_t &etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 // A legal cell of the last scan, drawn at random.
 PointCoup CaseAuHasard(const Partie &partie, uint64_t &etat) {
     PointCoup legales[TAILLE_MAX * TAILLE_MAX];
@@ -125,7 +118,7 @@ PointCoup CaseAuHasard(const Partie &partie, uint64_t &etat) {
         for (int y = 0; y < partie.taille; y++)
             if (nb_retournes[x][y] != 0)
                 legales[n++] = PointCoup{x, y};
-    return legales[Tire(etat) % static_cast<uint64_t>(n)];
+    return legales[TireMoteur(etat) % static_cast<uint64_t>(n)];
 }
 
 // The yardstick's cell, chosen on its own copy of the board.

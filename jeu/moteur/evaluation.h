@@ -28,8 +28,8 @@ static_assert(static_cast<int>(NB_TRAITS) == MOTEUR_NB_TRAITS && static_cast<int
 
 // Weights in hundredths of a disc, by board size (6, 8, 10, 12), stage and feature.
 extern const int16_t poids_appris[NB_TAILLES][NB_STADES][NB_TRAITS];
-// The hand-set weights the learnt ones were measured against.
-extern const int16_t poids_main[NB_TAILLES][NB_STADES][NB_TRAITS];
+// The hand-set weights, by stage, the same on every size: what the learnt ones were measured against.
+extern const int16_t poids_main[NB_STADES][NB_TRAITS];
 
 // The stage of a position with that many discs on an N x N board.
 constexpr int Stade(int pions, int cases) {

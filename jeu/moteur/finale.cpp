@@ -164,14 +164,7 @@ int Resout(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, int alpha, 
     for (int i = 0; i < n; i++) {
         Jeu<N> suite = Joue(j, liste[i].c, liste[i].f);
         uint64_t cleSuite = CleApres<N>(cle, couleur, liste[i].c, liste[i].f);
-        int v;
-        if (i == 0) {
-            v = -Resout(r, suite, cleSuite, 1 - couleur, -beta, -a);
-        } else {
-            v = -Resout(r, suite, cleSuite, 1 - couleur, -a - 1, -a);
-            if (v > a && v < beta)
-                v = -Resout(r, suite, cleSuite, 1 - couleur, -beta, -v);
-        }
+        int v = ScorePvs(i, a, beta, [&](int al, int be) { return Resout(r, suite, cleSuite, 1 - couleur, al, be); });
         if (r.interrompue && !r.imperative)
             return 0;
         if (v > meilleur) {

@@ -73,14 +73,8 @@ int Pvs(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, int alpha, int
     for (int i = 0; i < n; i++) {
         Jeu<N> suite = Joue(j, liste[i].c, liste[i].f);
         uint64_t cleSuite = CleApres<N>(cle, couleur, liste[i].c, liste[i].f);
-        int v;
-        if (i == 0) {
-            v = -Pvs(r, suite, cleSuite, 1 - couleur, -beta, -a, profondeur - 1);
-        } else {
-            v = -Pvs(r, suite, cleSuite, 1 - couleur, -a - 1, -a, profondeur - 1);
-            if (v > a && v < beta)
-                v = -Pvs(r, suite, cleSuite, 1 - couleur, -beta, -v, profondeur - 1);
-        }
+        int v = ScorePvs(i, a, beta,
+                         [&](int al, int be) { return Pvs(r, suite, cleSuite, 1 - couleur, al, be, profondeur - 1); });
         if (r.interrompue && !r.imperative)
             return 0;
         if (v > meilleur) {

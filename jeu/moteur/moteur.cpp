@@ -217,8 +217,7 @@ int TraitsPosition(const PositionMoteur &position, int32_t *traits) {
 }
 
 const int16_t *PoidsMoteur(int taille, bool appris) {
-    int rang = (taille - 6) / 2;
-    return appris ? &poids_appris[rang][0][0] : &poids_main[rang][0][0];
+    return appris ? &poids_appris[(taille - 6) / 2][0][0] : &poids_main[0][0];
 }
 
 int EcartPions(const PositionMoteur &position) {

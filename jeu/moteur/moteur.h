@@ -28,6 +28,15 @@ struct PositionMoteur {
     int32_t trait;  // side to move, -1 or +1
 };
 
+// The engine's random generator (splitmix64): the next number of the sequence `etat` holds. Cheap and the same on
+// every machine, so that a seed replays a game; the bench draws its openings from it too.
+constexpr uint64_t TireMoteur(uint64_t &etat) {
+    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 // What a search found.
 struct ResultatMoteur {
     int32_t x, y;  // the move; (-1, -1) when the side to move has none

@@ -29,14 +29,6 @@ struct Racine {
     int n;
 };
 
-// The generator of the opening's draw, seeded by the caller.
-uint64_t Tire(uint64_t &etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 template <int N>
 void ListeRacine(const Jeu<N> &j, Racine<N> *racine) {
     Plan<N> coups = Coups<N>(j.p, j.o);
@@ -122,7 +114,7 @@ int TireCoup(const Racine<N> &racine, int marge, uint64_t graine) {
         if (racine.scores[i] > racine.scores[0] - marge)
             proches[n++] = i;
     uint64_t etat = graine;
-    return proches[Tire(etat) % static_cast<uint64_t>(n)];
+    return proches[TireMoteur(etat) % static_cast<uint64_t>(n)];
 }
 
 // The score to report, in discs.

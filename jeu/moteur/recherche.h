@@ -79,6 +79,19 @@ int Pvs(Recherche &r, const Jeu<N> &j, uint64_t cle, int couleur, int alpha, int
 template <int N>
 ResultatMoteur ChercheRacine(Recherche &r, const Jeu<N> &j, int couleur, const BudgetMoteur &budget, uint64_t graine);
 
+// The score of a node's i-th move in a principal variation search, for the node's window (a, beta): the first move
+// with that whole window, the others with a null one, searched again when they land inside. `enfant(alpha, beta)`
+// searches the position after the move for the other side.
+template <typename Enfant>
+int ScorePvs(int i, int a, int beta, Enfant enfant) {
+    if (i == 0)
+        return -enfant(-beta, -a);
+    int v = -enfant(-a - 1, -a);
+    if (v > a && v < beta)
+        v = -enfant(-beta, -v);
+    return v;
+}
+
 // A move of a list being ordered: its cell, the discs it flips and its sort key (lowest first).
 template <int N>
 struct CoupTrie {

@@ -3,16 +3,11 @@
 
 #include <algorithm>
 
+#include "jeu/moteur/moteur.h"
+
 namespace moteur {
 
 namespace {
-
-constexpr uint64_t Melange(uint64_t &etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Fixed keys, the same on every run, so that searches can be replayed.
 constexpr Zobrist FabriqueZobrist() {
@@ -20,8 +15,8 @@ constexpr Zobrist FabriqueZobrist() {
     uint64_t etat = 0x466C69706F7261ull;
     for (auto &couleur : z.pion)
         for (uint64_t &cle : couleur)
-            cle = Melange(etat);
-    z.trait = Melange(etat);
+            cle = TireMoteur(etat);
+    z.trait = TireMoteur(etat);
     return z;
 }
 
